@@ -199,7 +199,7 @@ class Session:
         """Waits for a message box beside the `known` windows, answers it with
         Return and returns its window."""
         box = self.wait_for(lambda: (self.other_windows(known) or [None])[0], "a message box")
-        self.run(["xdotool", "windowactivate", "--sync", str(box)], check=False)
+        self.focus(box)
         self.run(["xdotool", "key", "Return"])
         self.wait_for(lambda: box not in self.windows(), "the message box to close")
         return box
@@ -249,8 +249,17 @@ class Session:
         result = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
         return [int(w) for w in result.stdout.split()]
 
+    def transient_for(self, window):
+        """The window this one belongs to (a message box's owner), or None."""
+        text = self.run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"], check=False).stdout
+        return int(text.split("#")[1], 16) if "#" in text else None
+
     def main_window(self):
-        return self.wait_for(lambda: (self.windows("^kolvi$") or [None])[0], "kolvi's window")
+        """The picker: the window named kolvi that belongs to no other (message
+        boxes have the same name)."""
+        return self.wait_for(lambda: next((w for w in self.windows("^kolvi$")
+                                           if self.transient_for(w) is None), None),
+                             "kolvi's window")
 
     def window_info(self, window):
         info = {}
@@ -269,8 +278,19 @@ class Session:
                               capture_output=True, check=True, timeout=30).stdout
         return Image.from_ppm(data)
 
-    def key(self, window, *keys):
+    def focused_window(self):
+        text = self.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+        return int(text) if text.isdigit() else None
+
+    def focus(self, window):
+        """Activates the window once and waits until it has the keyboard focus,
+        as a user waits for a window before typing: an active window may take
+        its focus a moment later, and a key sent before that goes elsewhere."""
         self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
+        self.wait_for(lambda: self.focused_window() == window, "the keyboard focus")
+
+    def key(self, window, *keys):
+        self.focus(window)
         self.run(["xdotool", "key", "--clearmodifiers", *keys])
 
     def panel(self, window):

@@ -29,11 +29,9 @@ const std::string& FavouritesFile() {
     return path;
 }
 
-constexpr std::size_t Limit = std::size_t{256} << 20;
-
 void BM_ReadBytesFloor(benchmark::State& state) {
     for (auto _ : state) {
-        const FileRead read = ReadKolviFile(FavouritesFile(), Limit);
+        const FileRead read = ReadKolviFile(FavouritesFile(), NoSizeLimit);
         benchmark::DoNotOptimize(read.bytes.data());
     }
 }
@@ -41,7 +39,7 @@ BENCHMARK(BM_ReadBytesFloor)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndFilterFavourites(benchmark::State& state) {
     for (auto _ : state) {
-        FileRead read = ReadKolviFile(FavouritesFile(), Limit);
+        FileRead read = ReadKolviFile(FavouritesFile(), NoSizeLimit);
         const ColorLines lines = ColorLines::FromFileText(std::move(read.bytes));
         benchmark::DoNotOptimize(lines.size());
     }

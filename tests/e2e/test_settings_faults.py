@@ -84,7 +84,7 @@ class FullDiskTest(unittest.TestCase):
                     self.assertEqual(file.read(), settings)
                 with open(spare_settings(session), "rb") as file:
                     self.assertIn(b"Mode=1\r\n", file.read())
-                self.assertIn("No space left on device", session.log_of(process))
+                self.assertIn("ディスクに空きがありません", session.log_of(process))
                 with open(os.path.join(out, "listing")) as file:
                     self.assertNotIn(".saving-", file.read(), "no temporary file is left")
 
@@ -96,9 +96,9 @@ class FullDiskTest(unittest.TestCase):
             with open(os.path.join(out, "kolvi.ini"), "rb") as file:
                 self.assertEqual(file.read(), LARGE)
             log = session.log_of(process)
-            self.assertIn("/kolvi.ini: No space left on device", log)
+            self.assertIn("/kolvi.ini: ディスクに空きがありません", log)
             self.assertIn("/config/kolvi/copies/", log)
-            self.assertEqual(log.count("No space left on device"), 2, log)
+            self.assertEqual(log.count("ディスクに空きがありません"), 2, log)
 
 
 class FailedSaveTest(unittest.TestCase):
@@ -126,8 +126,8 @@ class FailedSaveTest(unittest.TestCase):
             self.assertEqual(process.wait(timeout=30), 2)
             self.assertEqual(session.read_settings(), GOOD)
             log = session.log_of(process)
-            self.assertIn(session.settings_path() + ": File exists", log)
-            self.assertIn(".ini: cannot create the folder", log)
+            self.assertIn(session.settings_path() + ": 一時ファイルの名前が既に使われています", log)
+            self.assertIn(".ini: フォルダー ", log)
 
     def test_settings_kept_aside_are_read_back_until_the_own_file_takes_them_again(self):
         with Session() as session:
@@ -180,12 +180,12 @@ class NotASettingsFileTest(unittest.TestCase):
 
         for name, plant, still_there, reason in (
                 ("a FIFO", fifo, lambda p: os.path.exists(p) and not os.path.isfile(p),
-                 "not a regular file"),
+                 "通常のファイルではありません"),
                 ("a link to /dev/zero", device, lambda p: os.readlink(p) == "/dev/zero",
-                 "not a regular file"),
-                ("a folder", folder, os.path.isdir, "is a folder"),
+                 "通常のファイルではありません"),
+                ("a folder", folder, os.path.isdir, "フォルダーです"),
                 ("a sparse 64 MiB file", huge, lambda p: os.path.getsize(p) == (64 << 20) + 1,
-                 "larger than 64 MiB")):
+                 "64 MiB より大きいファイルです")):
             with self.subTest(name), Session() as session:
                 path = session.settings_path()
                 plant(path)

@@ -31,10 +31,6 @@ constexpr int DesignHeight = 330;
 // fraction of a second.
 constexpr std::size_t SettingsFileLimit = std::size_t{64} << 20;
 
-QString Reason(const std::string& text) {
-    return QString::fromLocal8Bit(text);
-}
-
 } // namespace
 
 // The values of the settings table that live in the window rather than in an
@@ -143,14 +139,14 @@ void TForm1::LoadSettingsFile() {
     if (read.outcome == FileRead::Outcome::Refused) {
         // Not a settings file: it is neither read nor overwritten.
         refusedSettingsFile_ = settingsFiles_.read;
-        settingsReadProblem_ = Reason(read.problem);
+        settingsReadProblem_ = FileProblemText(read.problem);
     } else if (settingsFiles_.read != settingsFiles_.write) {
         // Settings kept aside are read; the file they stand in for is replaced
         // at close only if it is a settings file.
         const FileRead own = ReadKolviFile(settingsFiles_.write, SettingsFileLimit);
         if (own.outcome == FileRead::Outcome::Refused) {
             refusedSettingsFile_ = settingsFiles_.write;
-            settingsReadProblem_ = Reason(own.problem);
+            settingsReadProblem_ = FileProblemText(own.problem);
         }
     }
     if (!refusedSettingsFile_.isEmpty()) {
@@ -199,10 +195,10 @@ void TForm1::SaveSettingsFile() {
         const QString folder = QFileInfo(target).absolutePath();
         QString reason;
         if (!QDir().mkpath(folder)) {
-            reason =
-                QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+            reason = QStringLiteral("フォルダー %1 を作成できません")
+                         .arg(QDir::toNativeSeparators(folder));
         } else {
-            reason = ReplaceKolviFile(target, bytes);
+            reason = FileProblemText(ReplaceKolviFile(target, bytes));
         }
         if (reason.isEmpty()) {
             savedTo = target;

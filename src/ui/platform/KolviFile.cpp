@@ -12,6 +12,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +24,12 @@ namespace {
 
 constexpr std::string_view SavingInfix = ".saving-";
 
-std::string ErrorText(int error) {
-    return std::strerror(error);
+FileProblem SystemProblem(int error) {
+    return {FileProblem::Kind::System, error, 0};
+}
+
+FileProblem KindOfEntry(mode_t mode) {
+    return {S_ISDIR(mode) ? FileProblem::Kind::Folder : FileProblem::Kind::NotRegularFile, 0, 0};
 }
 
 class Descriptor {
@@ -111,71 +117,69 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 FileRead ReadKolviFile(const std::string& path, std::size_t limit) {
     FileRead result;
+    const auto refuse = [&](FileProblem problem) {
+        result.outcome = FileRead::Outcome::Refused;
+        result.bytes = std::string();
+        result.problem = problem;
+        return std::move(result);
+    };
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno == ENOENT) {
             return result;
         }
-        result.outcome = FileRead::Outcome::Refused;
-        result.problem = ErrorText(errno);
-        return result;
+        return refuse(SystemProblem(errno));
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) {
-        result.outcome = FileRead::Outcome::Refused;
-        result.problem = ErrorText(errno);
-        return result;
+        return refuse(SystemProblem(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        result.outcome = FileRead::Outcome::Refused;
-        result.problem = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
-        return result;
+        return refuse(KindOfEntry(info.st_mode));
     }
-    const auto tooLarge = [&] {
-        result.outcome = FileRead::Outcome::Refused;
-        result.bytes.clear();
-        result.problem = "it is larger than " + std::to_string(limit >> 20) + " MiB";
-        return result;
-    };
+    const FileProblem tooLarge{FileProblem::Kind::TooLarge, 0, limit};
     if (static_cast<std::size_t>(info.st_size) > limit) {
-        return tooLarge();
+        return refuse(tooLarge);
     }
-    result.bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    // The file may grow while it is read: read on until its end, up to the limit.
-    while (true) {
-        if (filled == result.bytes.size()) {
-            if (filled > limit) {
-                return tooLarge();
+    try {
+        result.bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t filled = 0;
+        // The file may grow while it is read: read on until its end, up to the limit.
+        while (true) {
+            if (filled == result.bytes.size()) {
+                if (filled > limit) {
+                    return refuse(tooLarge);
+                }
+                result.bytes.resize(filled + 4096);
             }
-            result.bytes.resize(filled + 4096);
+            const ssize_t got =
+                ::read(file.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                return refuse(SystemProblem(errno));
+            }
+            if (got == 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
         }
-        const ssize_t got =
-            ::read(file.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
-        if (got < 0 && errno == EINTR) {
-            continue;
+        if (filled > limit) {
+            return refuse(tooLarge);
         }
-        if (got < 0) {
-            result.outcome = FileRead::Outcome::Refused;
-            result.bytes.clear();
-            result.problem = ErrorText(errno);
-            return result;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
+        result.bytes.resize(filled);
+    } catch (const std::bad_alloc&) {
+        return refuse({FileProblem::Kind::OutOfMemory, 0, 0});
+    } catch (const std::length_error&) {
+        return refuse({FileProblem::Kind::OutOfMemory, 0, 0});
     }
-    if (filled > limit) {
-        return tooLarge();
-    }
-    result.bytes.resize(filled);
     result.outcome = FileRead::Outcome::Read;
     return result;
 }
 
-std::string ReplaceKolviFile(const std::string& link, std::string_view bytes) {
+FileProblem ReplaceKolviFile(const std::string& link, std::string_view bytes) {
     // A settings file kept elsewhere through a symbolic link stays a link:
     // its target is replaced.
     std::string path = link;
@@ -189,10 +193,10 @@ std::string ReplaceKolviFile(const std::string& link, std::string_view bytes) {
             std::string pointed(PATH_MAX, '\0');
             const ssize_t length = ::readlink(link.c_str(), pointed.data(), pointed.size());
             if (length <= 0) {
-                return ErrorText(errno);
+                return SystemProblem(errno);
             }
             if (static_cast<std::size_t>(length) >= pointed.size()) {
-                return ErrorText(ENAMETOOLONG);
+                return SystemProblem(ENAMETOOLONG);
             }
             pointed.resize(static_cast<std::size_t>(length));
             path = pointed.front() == '/' ? pointed : FolderOf(link) + "/" + pointed;
@@ -200,9 +204,14 @@ std::string ReplaceKolviFile(const std::string& link, std::string_view bytes) {
     }
     struct stat existing {};
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
-    // A folder, a FIFO or a device is no settings file: never put one aside.
+    // A folder, a FIFO or a device is none of kolvi's files: never put one aside.
     if (replacing && !S_ISREG(existing.st_mode)) {
-        return S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a regular file";
+        return KindOfEntry(existing.st_mode);
+    }
+    // Renaming over a file the user made read-only would defeat the point of
+    // it; the write bits count for root too, who may write anything.
+    if (replacing && ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        return {FileProblem::Kind::ReadOnly, 0, 0};
     }
     const std::string folder = FolderOf(path);
     const std::string name = NameOf(path);
@@ -214,12 +223,12 @@ std::string ReplaceKolviFile(const std::string& link, std::string_view bytes) {
     Descriptor out(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (out.Get() < 0) {
-        return ErrorText(errno);
+        return SystemProblem(errno);
     }
     const auto fail = [&] {
-        const std::string reason = ErrorText(errno);
+        const FileProblem problem = SystemProblem(errno);
         ::unlink(temporary.c_str());
-        return reason;
+        return problem;
     };
     // The new file keeps the permissions the user gave the old one.
     if (replacing && ::fchmod(out.Get(), existing.st_mode & 07777) != 0) {
@@ -243,8 +252,57 @@ FileRead ReadKolviFile(const QString& path, std::size_t limit) {
     return ReadKolviFile(QFile::encodeName(path).toStdString(), limit);
 }
 
-QString ReplaceKolviFile(const QString& path, std::string_view bytes) {
-    return QString::fromLocal8Bit(ReplaceKolviFile(QFile::encodeName(path).toStdString(), bytes));
+FileProblem ReplaceKolviFile(const QString& path, std::string_view bytes) {
+    return ReplaceKolviFile(QFile::encodeName(path).toStdString(), bytes);
+}
+
+QString FileProblemText(const FileProblem& problem) {
+    switch (problem.kind) {
+    case FileProblem::Kind::None:
+        return {};
+    case FileProblem::Kind::Folder:
+        return QStringLiteral("ファイルではなくフォルダーです");
+    case FileProblem::Kind::NotRegularFile:
+        return QStringLiteral("通常のファイルではありません");
+    case FileProblem::Kind::TooLarge:
+        return QStringLiteral("%1 MiB より大きいファイルです").arg(problem.limit >> 20);
+    case FileProblem::Kind::ReadOnly:
+        return QStringLiteral("読み取り専用のファイルです");
+    case FileProblem::Kind::OutOfMemory:
+        return QStringLiteral("メモリーに収まりません");
+    case FileProblem::Kind::System:
+        break;
+    }
+    switch (problem.error) {
+    case ENOSPC:
+        return QStringLiteral("ディスクに空きがありません");
+    case EDQUOT:
+        return QStringLiteral("ディスクの使用量の上限に達しています");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("アクセスが許可されていません");
+    case EROFS:
+        return QStringLiteral("読み取り専用のファイルシステムです");
+    case EEXIST:
+        return QStringLiteral("一時ファイルの名前が既に使われています");
+    case ENOENT:
+        return QStringLiteral("フォルダーがありません");
+    case ENOTDIR:
+        return QStringLiteral("パスの途中にフォルダーでないものがあります");
+    case EIO:
+        return QStringLiteral("入出力エラーです");
+    case ENAMETOOLONG:
+        return QStringLiteral("パスが長すぎます");
+    case ELOOP:
+        return QStringLiteral("シンボリックリンクが多すぎます");
+    case ENOMEM:
+        return QStringLiteral("メモリーが足りません");
+    default:
+        // Rare errors keep the system's own words, with the number to look up.
+        return QStringLiteral("エラー %1 (%2)")
+            .arg(problem.error)
+            .arg(QString::fromLocal8Bit(std::strerror(problem.error)));
+    }
 }
 
 } // namespace kolvi

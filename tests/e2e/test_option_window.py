@@ -129,6 +129,38 @@ class OptionWindowTest(unittest.TestCase):
             self.assertIn(b"FontColor=#102030\r\n", settings)
             self.assertIn(b"BGColor=#A0B0C0\r\n", settings)
 
+    def test_a_tool_window_of_the_picker_that_goes_and_comes_back_with_it(self):
+        with Session() as session:
+            session.start_kolvi("-o")
+            picker = session.main_window()
+            option = session.wait_for(lambda: (session.windows("^Option") or [None])[0],
+                                      "the option window")
+            properties = session.run(["xprop", "-id", str(option)]).stdout
+            self.assertIn("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY", properties)
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", properties)
+            self.assertEqual(session.transient_for(option), picker)
+            # Alt+Tab from the picker finds no other window of kolvi's.
+            session.key(picker, "alt+Tab")
+            session.settle(1)
+            self.assertEqual(session.focused_window(), picker)
+
+            def shown(window):
+                return session.window_info(window)["Map State"] == "IsViewable"
+            for name, minimise in (
+                    ("Esc in the picker", lambda: session.key(picker, "Escape")),
+                    ("the option window's own minimise", lambda: session.run(
+                        ["xdotool", "windowminimize", str(option)]))):
+                with self.subTest(name):
+                    minimise()
+                    session.wait_for(lambda: not shown(picker) and not shown(option),
+                                     "both windows to go")
+                    session.run(["xdotool", "windowactivate", str(picker)])
+                    session.wait_for(lambda: shown(picker) and shown(option),
+                                     "both windows to come back")
+                    session.key(picker, "alt+Tab")
+                    session.settle(1)
+                    self.assertEqual(session.focused_window(), picker, "still no Alt+Tab entry")
+
 
 if __name__ == "__main__":
     unittest.main()

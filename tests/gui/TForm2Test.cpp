@@ -1,4 +1,4 @@
-#include "TForm1Fixture.h"
+#include "OptionWindowFixture.h"
 
 #include "controls/TKNImage.h"
 #include "controls/TKNPanel.h"
@@ -16,35 +16,6 @@
 
 namespace kolvi {
 namespace {
-
-// The option window shown with Ctrl+D, on a favourites file of its own.
-struct OptionWindow : TForm1Fixture {
-    void SetUp() override {
-        QFile favorites(folder.filePath("favorite.dat"));
-        ASSERT_TRUE(favorites.open(QIODevice::WriteOnly));
-        favorites.write("#FF0000red\r\n#00ff00\r\nred\r\n\r\n#12345Gbad\r\n");
-        favorites.close();
-        TForm1Fixture::SetUp();
-        form->Action("ActionOptionSub")->trigger();
-        window = Form2;
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    template <class W> W* Part(const char* name) { return window->findChild<W*>(name); }
-    QByteArray File() {
-        QFile file(folder.filePath("favorite.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    void Select(int row) {
-        auto* list = Part<ColorListView>("ListBoxColorList");
-        const QRect at =
-            row < 0 ? QRect(5, 190, 1, 1) : list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
-    }
-    void Name(const QString& name) { Part<QLineEdit>("EditColorName")->setText(name); }
-    void Run(const char* action) { form->Action(action)->trigger(); }
-    TForm2* window = nullptr;
-};
 
 TEST_F(OptionWindow, FavouritesEditedThroughTheirCommandsAreWrittenAfterEachChange) {
     EXPECT_EQ(window->windowTitle(), "Option - [お気に入り]");
@@ -170,25 +141,21 @@ TEST_F(OptionWindow, ClosingHidesItAndUnchecksItsOption) {
     EXPECT_FALSE(form->Action("ActionOptionSub")->isChecked());
 }
 
-TEST_F(OptionWindow, AFailedSaveIsToldOnceAndTheListStays) {
+TEST_F(OptionWindow, AFailedSaveIsToldOnceInJapaneseAndPromisesNoRetryThatCannotWork) {
     // A folder where the favourites file goes: its replacement cannot succeed.
     QFile::remove(folder.filePath("favorite.dat"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("favorite.dat"));
     Select(0);
     Run("ActionSubDelete");
     EXPECT_EQ(window->Lines()->Lines().size(), 1u) << "the edit stays on screen";
-    const auto messages = [this] {
-        int count = 0;
-        for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
-            count += box->isVisible() ? 1 : 0;
-        }
-        return count;
-    };
-    EXPECT_EQ(messages(), 1);
+    const QStringList told = Notices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("ファイルではなくフォルダーです")) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains("もう一度")) << "no retry can replace a folder";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing blocks the user";
     Select(0);
     Run("ActionSubDelete");
-    EXPECT_EQ(messages(), 1) << "the same reason is told once";
+    EXPECT_EQ(Notices().size(), 1) << "the same reason is told once";
 }
 
 // List files of the Colors folder, chosen from the menu by their access keys.

@@ -47,19 +47,38 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-class Cp932Decoder {
+class Iconv {
   public:
-    Cp932Decoder() : handle_(::iconv_open("UTF-8", "CP932")) {}
-    ~Cp932Decoder() {
+    Iconv(const char* to, const char* from) : handle_(::iconv_open(to, from)) {}
+    ~Iconv() {
         if (Ready()) {
             ::iconv_close(handle_);
         }
     }
-    Cp932Decoder(const Cp932Decoder&) = delete;
-    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
 
     bool Ready() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
+    // Every byte converted, or false at the first one that cannot be.
+    bool Convert(std::string_view bytes, std::string& out) {
+        out.clear();
+        char* in = const_cast<char*>(bytes.data()); // iconv's signature; it does not write
+        std::size_t inLeft = bytes.size();
+        char buffer[256];
+        while (inLeft > 0) {
+            char* to = buffer;
+            std::size_t toLeft = sizeof buffer;
+            const std::size_t result = ::iconv(handle_, &in, &inLeft, &to, &toLeft);
+            out.append(buffer, static_cast<std::size_t>(to - buffer));
+            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Unreadable bytes marked, each on its own.
     std::string Decode(std::string_view bytes) {
         std::string out;
         out.reserve(bytes.size() * 3 / 2 + 4);
@@ -103,7 +122,7 @@ std::string AnsiToUtf8(std::string_view bytes) {
     if (IsValidUtf8(bytes)) {
         return std::string(bytes);
     }
-    Cp932Decoder decoder;
+    Iconv decoder("UTF-8", "CP932");
     if (decoder.Ready()) {
         return decoder.Decode(bytes);
     }
@@ -117,6 +136,14 @@ std::string AnsiToUtf8(std::string_view bytes) {
         }
     }
     return out;
+}
+
+bool Utf8ToCp932(std::string_view utf8, std::string& out) {
+    if (!IsValidUtf8(utf8)) {
+        return false;
+    }
+    Iconv encoder("CP932", "UTF-8");
+    return encoder.Ready() && encoder.Convert(utf8, out);
 }
 
 } // namespace kolvi

@@ -15,4 +15,8 @@ bool IsValidUtf8(std::string_view bytes);
 // either become U+FFFD, one for each byte that could not be read.
 std::string AnsiToUtf8(std::string_view bytes);
 
+// UTF-8 text in CP932; false (and `out` unspecified) when a character has no
+// CP932 form or the text is not UTF-8.
+bool Utf8ToCp932(std::string_view utf8, std::string& out);
+
 } // namespace kolvi

@@ -15,11 +15,13 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindowStateChangeEvent>
 
 // Resources live in the static UI library; the linker keeps them only when asked.
 static void InitResources() {
@@ -412,8 +414,17 @@ void TForm1::FieldRowRendered(int row) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        AppMinimize();
+    if (event->type() == QEvent::WindowStateChange) {
+        // The option window goes and comes back with the picker.
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (isMinimized()) {
+            if (form2_ != nullptr) {
+                form2_->hide();
+            }
+            AppMinimize();
+        } else if (change->oldState() & Qt::WindowMinimized) {
+            SyncOptionWindow();
+        }
     }
     if (event->type() == QEvent::ApplicationPaletteChange) {
         RefreshSystemColors(QApplication::palette());

@@ -3,6 +3,8 @@
 // picture that an Alt-opened code list reveals.
 #include "TForm1.h"
 
+#include "lists/TForm2.h"
+
 #include "controls/TKNComboBox.h"
 #include "controls/TKNImage.h"
 #include "controls/TKNPanel.h"
@@ -150,6 +152,9 @@ void TForm1::ActionEditCursorColorExecute() {
     SetColor(MakeColor(qRed(centre), qGreen(centre), qBlue(centre)));
     cursorSampleTaken_ = true;
     cursorSample_ = sample.pixels;
+    if (form2_ != nullptr) {
+        form2_->ShowCursorSample();
+    }
 }
 
 } // namespace kolvi

@@ -42,8 +42,11 @@ void TForm1::CreateOptionWindow() {
     if (settingsFolder != programFolder) {
         colorFolders.push_back(settingsFolder.filePath(QStringLiteral("Colors")));
     }
+    const QString favorites = QStringLiteral("favorite.dat");
     form2_ = std::make_unique<TForm2>(
-        *this, settingsFolder.filePath(QStringLiteral("favorite.dat")), std::move(colorFolders));
+        *this,
+        FavoritesFiles{settingsFolder.filePath(favorites), programFolder.filePath(favorites)},
+        std::move(colorFolders));
     windows_->SetOptionWindow(form2_.get());
 }
 
@@ -55,6 +58,8 @@ void TForm1::SyncOptionWindow() {
         // Placed before it shows, so the window manager puts its frame there.
         const QRect frame = frameGeometry();
         form2_->move(frame.left() + frame.width(), frame.top());
+        // Minimised along with the picker, it comes back with it.
+        form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
         form2_->show();
     } else {
         form2_->close();
@@ -132,27 +137,28 @@ void TForm1::ActionSubRecentExecute() {
 
 namespace {
 
-// The line the name field and the base swatch make.
-std::string NewLine(const TForm2& window) {
-    return FormatColorCode(window.BaseColorValue()) + window.Name().toStdString();
+// The line the name field and the base swatch make, replacing row `except`
+// (past the end for a new line).
+std::string NewLine(const TForm2& window, std::size_t except) {
+    return FormatColorCode(window.BaseColorValue()) + window.NameBytes(except);
 }
 
-bool EditingFavorites(const TForm1& main) {
-    return main.Action("ActionSubFavorite")->isChecked();
+bool EditingFavorites(const TForm2& window) {
+    return window.FavoritesEditable();
 }
 
 } // namespace
 
 void TForm1::ActionSubEditExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*this)) {
+    if (window == nullptr || !EditingFavorites(*window)) {
         return;
     }
     const int row = window->List()->SelectedRow();
     if (row < 0 || window->Name().isEmpty()) {
         return;
     }
-    window->Lines()->SetLine(row, NewLine(*window));
+    window->Lines()->SetLine(row, NewLine(*window, static_cast<std::size_t>(row)));
     window->SaveFavorites();
 }
 
@@ -177,12 +183,12 @@ void TForm1::ActionSubApplyExecute() {
 
 void TForm1::ActionSubAddExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*this) || window->Name().isEmpty()) {
+    if (window == nullptr || !EditingFavorites(*window) || window->Name().isEmpty()) {
         return;
     }
     const int row = window->List()->SelectedRow();
     const int at = row < 0 ? window->Lines()->rowCount() : row + 1;
-    window->Lines()->InsertLine(at, NewLine(*window));
+    window->Lines()->InsertLine(at, NewLine(*window, window->Lines()->Lines().size()));
     // The selection stays where it was.
     window->List()->SelectRow(row);
     window->SaveFavorites();
@@ -190,11 +196,15 @@ void TForm1::ActionSubAddExecute() {
 
 void TForm1::ActionSubDeleteExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*this)) {
+    if (window == nullptr || !EditingFavorites(*window)) {
         return;
     }
     const int row = window->List()->SelectedRow();
     if (row >= 0) {
+        // Nothing is selected after a delete, so that a second press deletes
+        // nothing the user did not choose; cleared first, or the view would
+        // select the next row as the deleted one goes.
+        window->List()->SelectRow(-1);
         window->Lines()->RemoveLine(row);
         window->SaveFavorites();
         window->UpdateListControls();
@@ -203,7 +213,7 @@ void TForm1::ActionSubDeleteExecute() {
 
 void TForm1::ActionSubUpExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*this)) {
+    if (window == nullptr || !EditingFavorites(*window)) {
         return;
     }
     const int row = window->List()->SelectedRow();
@@ -217,7 +227,7 @@ void TForm1::ActionSubUpExecute() {
 
 void TForm1::ActionSubDownExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*this)) {
+    if (window == nullptr || !EditingFavorites(*window)) {
         return;
     }
     const int row = window->List()->SelectedRow();

@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "ApplicationWindows.h"
+#include "lists/TForm2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +38,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
+    if (form2_ != nullptr) {
+        form2_->SaveUnsavedFavorites();
+    }
     SaveSettingsFile();
     closing_ = false;
     QMainWindow::closeEvent(event);

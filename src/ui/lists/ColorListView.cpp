@@ -4,6 +4,8 @@
 #include "lists/ColorList.h"
 #include "text/AnsiText.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,7 +88,7 @@ void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->fillRect(r, back);
     painter->setClipRect(r);
     painter->setPen(text);
-    painter->setFont(option.font);
+    painter->setFont(RowFont(option.font));
     painter->drawText(QRect(r.left() + 26, r.top(), r.width() - 26, r.height()),
                       Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
     // The swatch keeps its colour in every state.
@@ -95,6 +97,25 @@ void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(System(clWindowText));
     painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+const QFont& ColorListDelegate::RowFont(const QFont& listFont) const {
+    if (rowFontKnown_ && listFont == listFont_) {
+        return rowFont_;
+    }
+    listFont_ = listFont;
+    rowFont_ = listFont;
+    int pixels = QFontInfo(listFont).pixelSize();
+    rowFont_.setPixelSize(pixels);
+    while (pixels > 1) {
+        const QFontMetrics metrics(rowFont_);
+        if (metrics.ascent() + metrics.descent() <= RowHeight) {
+            break;
+        }
+        rowFont_.setPixelSize(--pixels);
+    }
+    rowFontKnown_ = true;
+    return rowFont_;
 }
 
 QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

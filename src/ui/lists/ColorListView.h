@@ -43,6 +43,15 @@ class ColorListDelegate : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    // The list's font at the largest pixel size whose ascent and descent fit
+    // a row, so that descenders ("j", "_") are not cut off.
+    const QFont& RowFont(const QFont& listFont) const;
+
+    mutable QFont listFont_;
+    mutable QFont rowFont_;
+    mutable bool rowFontKnown_ = false;
 };
 
 // The list box: any button selects the row under the pointer, or none below

@@ -10,10 +10,13 @@
 #include "controls/TKNPanel.h"
 #include "lists/ColorLines.h"
 #include "lists/ColorList.h"
-#include "platform/KolviFile.h"
+#include "lists/ColorListNames.h"
+#include "platform/FolderListing.h"
+#include "platform/ToolWindowHints.h"
 #include "text/AnsiText.h"
 #include "text/AsciiCase.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,7 +29,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
+
+#include <limits>
 
 namespace kolvi {
 
@@ -35,14 +41,9 @@ TForm2* Form2 = nullptr;
 namespace {
 
 constexpr int PanelBaseWidth = 233;
-// List files are read whole; far above any list a person keeps.
-constexpr std::size_t ListFileLimit = std::size_t{256} << 20;
 constexpr int CursorBlock = 4;
-
-ColorLines ReadListFile(const QString& path) {
-    FileRead read = ReadKolviFile(path, ListFileLimit);
-    return ColorLines::FromFileText(std::move(read.bytes));
-}
+// A menu item of a list file shows at most this many average characters.
+constexpr int MenuItemCharacters = 48;
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent, QRect at) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -59,13 +60,15 @@ void Recolor(QPlainTextEdit* memo, QPalette::ColorRole role, TColor color) {
 
 } // namespace
 
-TForm2::TForm2(TForm1& main, QString favorites, std::vector<QString> colorFolders)
+TForm2::TForm2(TForm1& main, FavoritesFiles favorites, std::vector<QString> colorFolders)
     : QMainWindow(nullptr), main_(main), favorites_(std::move(favorites)),
       colorFolders_(std::move(colorFolders)) {
     Form2 = this;
     setObjectName("Form2");
     setWindowTitle(QStringLiteral("Option"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A tool window of the picker: a close button only, no task bar entry of
+    // its own, kept with the picker by the window manager.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     CreateControls();
     CreateMenus();
@@ -90,6 +93,10 @@ void TForm2::CreateControls() {
     ListBoxColorList->setItemDelegate(new ColorListDelegate(ListBoxColorList));
     ListBoxColorList->setGeometry(8, 10, 169, 199);
     connect(ListBoxColorList, &ColorListView::RowClicked, this, &TForm2::ListBoxColorListClick);
+    // However the selection changes (a drag, keys, type-ahead, a command), the
+    // fields show the selected row, so that the commands act on what is seen.
+    connect(ListBoxColorList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm2::ListBoxColorListClick);
     connect(ListBoxColorList, &ColorListView::RowActivated, this, [this] {
         const int row = ListBoxColorList->SelectedRow();
         if (row >= 0 &&
@@ -120,6 +127,8 @@ void TForm2::CreateControls() {
     EditColorName = new QLineEdit(PanelBase);
     EditColorName->setObjectName("EditColorName");
     EditColorName->setGeometry(48, 218, 129, 20);
+    // A name is one line of any length.
+    EditColorName->setMaxLength(std::numeric_limits<int>::max());
     connect(EditColorName, &QLineEdit::textChanged, this, [this] {
         if (main_.Action("ActionSubFavorite")->isChecked()) {
             UpdateListControls();
@@ -174,6 +183,7 @@ void TForm2::CreateControls() {
     MemoTest = new QPlainTextEdit(QStringLiteral("Color Test"), PanelBase);
     MemoTest->setObjectName("MemoTest");
     MemoTest->setGeometry(144, 259, 81, 32);
+    MemoTest->setTabChangesFocus(true);
 
     setTabOrder(ListBoxColorList, EditColorName);
     setTabOrder(EditColorName, ButtonSubAdd);
@@ -231,6 +241,18 @@ QString TForm2::Name() const {
     return EditColorName->text();
 }
 
+std::string TForm2::NameBytes(std::size_t except) const {
+    const std::string typed = EditColorName->text().toStdString();
+    const ColorLines& lines = model_->Lines();
+    if (const int row = ListBoxColorList->SelectedRow(); row >= 0) {
+        const std::string_view name = ColorListLineName(lines[static_cast<std::size_t>(row)]);
+        if (AnsiToUtf8(name) == typed) {
+            return std::string(name);
+        }
+    }
+    return EncodeColorListName(typed, lines, except);
+}
+
 TColor TForm2::BaseColorValue() const {
     const QColor c = PanelBaseColor->Color();
     return MakeColor(c.red(), c.green(), c.blue());
@@ -272,6 +294,10 @@ void TForm2::showEvent(QShowEvent* event) {
     // Placed again once it is on screen: only then do both frames have their size.
     if (windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
+        // Before it is mapped, so that the window manager keeps it with the
+        // picker and out of the task switcher.
+        windowHandle()->setTransientParent(main_.windowHandle());
+        KeepOutOfTaskSwitcher(windowHandle());
     }
     const int height = main_.centralWidget()->height();
     PanelBase->setFixedSize(PanelBaseWidth, height);
@@ -294,6 +320,19 @@ void TForm2::showEvent(QShowEvent* event) {
 void TForm2::closeEvent(QCloseEvent* event) {
     main_.Action("ActionOptionSub")->setChecked(false);
     QMainWindow::closeEvent(event);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager may still offer a minimise button: the option window
+    // does not go alone, the application does (the picker takes it along).
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && !main_.isMinimized() && main_.isVisible()) {
+                main_.Action("ActionEditMinimize")->trigger();
+            }
+        });
+    }
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
@@ -329,12 +368,31 @@ void TForm2::moveEvent(QMoveEvent* event) {
     }
 }
 
+QString TForm2::FavoritesReadPath() const {
+    // The per-user copy once it exists; until then the file beside the program.
+    const QFileInfo own(favorites_.write);
+    return own.exists() || own.isSymLink() || favorites_.beside.isEmpty() ? favorites_.write
+                                                                          : favorites_.beside;
+}
+
 void TForm2::LoadFavorites() {
     if (!main_.Action("ActionSubFavorite")->isChecked()) {
         return;
     }
     CurrentListFile = -1;
-    model_->SetLines(QFileInfo(favorites_).isFile() ? ReadListFile(favorites_) : ColorLines());
+    if (unsavedFavorites_) {
+        // The user's latest favourites are those the disk did not take yet.
+        model_->SetLines(ColorLines::FromFileText(*unsavedFavorites_));
+        favoritesLocked_ = false;
+    } else {
+        const QString path = FavoritesReadPath();
+        FileRead read = ReadKolviFile(path, NoSizeLimit);
+        favoritesLocked_ = read.outcome == FileRead::Outcome::Refused;
+        if (favoritesLocked_) {
+            TellReadProblem(path, read.problem);
+        }
+        model_->SetLines(ColorLines::FromFileText(std::move(read.bytes)));
+    }
     setWindowTitle(QStringLiteral("Option - [お気に入り]"));
     SetListMode(0);
 }
@@ -350,24 +408,69 @@ void TForm2::LoadHistory() {
 }
 
 void TForm2::SaveFavorites() {
-    QDir().mkpath(QFileInfo(favorites_).absolutePath());
-    const QString reason = ReplaceKolviFile(favorites_, model_->Lines().FileText());
-    if (reason.isEmpty()) {
+    std::string text = model_->Lines().FileText();
+    QDir().mkpath(QFileInfo(favorites_.write).absolutePath());
+    const FileProblem problem = ReplaceKolviFile(favorites_.write, text);
+    if (!problem) {
+        unsavedFavorites_.reset();
         lastSaveProblem_.clear();
         return;
     }
-    // The list on screen stays as edited; the next change saves again. Told
+    // The list on screen stays as edited and is kept for the next try. Told
     // once for each new reason, without holding the user up.
+    unsavedFavorites_ = std::move(text);
+    const QString reason = FileProblemText(problem);
     if (reason == lastSaveProblem_) {
         return;
     }
     lastSaveProblem_ = reason;
-    const QString text = QStringLiteral("お気に入りを %1 に保存できませんでした: %2\n"
-                                        "次の変更のときにもう一度保存します。")
-                             .arg(QDir::toNativeSeparators(favorites_), reason);
+    Tell(SaveProblemText(problem) +
+         (problem.Lasting()
+              ? QStringLiteral("\nこの場所にはファイルを保存できません。一覧の変更は画面上に"
+                               "だけ残ります。")
+              : QStringLiteral("\n次の変更のときと終了するときに、もう一度保存します。")));
+}
+
+bool TForm2::SaveUnsavedFavorites() {
+    if (!unsavedFavorites_) {
+        return true;
+    }
+    QDir().mkpath(QFileInfo(favorites_.write).absolutePath());
+    const FileProblem problem = ReplaceKolviFile(favorites_.write, *unsavedFavorites_);
+    if (!problem) {
+        unsavedFavorites_.reset();
+        return true;
+    }
+    NoticeBox(&main_, SaveProblemText(problem) +
+                          QStringLiteral("\nこの実行でのお気に入りの変更は失われます。"))
+        ->exec();
+    return false;
+}
+
+QString TForm2::SaveProblemText(const FileProblem& problem) const {
+    return QStringLiteral("お気に入りを %1 に保存できませんでした: %2")
+        .arg(QDir::toNativeSeparators(favorites_.write), FileProblemText(problem));
+}
+
+void TForm2::TellReadProblem(const QString& path, const FileProblem& problem) {
+    const QString text = QDir::toNativeSeparators(path) + FileProblemText(problem);
+    if (text == lastReadProblem_) {
+        return;
+    }
+    lastReadProblem_ = text;
+    Tell(QStringLiteral("%1 を読み込めませんでした: %2\n"
+                        "この一覧は表示するだけで、変更も保存もしません。")
+             .arg(QDir::toNativeSeparators(path), FileProblemText(problem)));
+}
+
+void TForm2::Tell(const QString& text) {
     QMessageBox* box = NoticeBox(this, text);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+bool TForm2::FavoritesEditable() const {
+    return main_.Action("ActionSubFavorite")->isChecked() && !favoritesLocked_;
 }
 
 void TForm2::UpdateListControls() {
@@ -375,39 +478,43 @@ void TForm2::UpdateListControls() {
         return;
     }
     const bool selected = ListBoxColorList->SelectedRow() >= 0;
+    // The editing buttons show only with the favourites; an unread file is not edited.
+    const bool editable = !favoritesLocked_;
     for (QPushButton* button : {ButtonSubEdit, ButtonSubDelete, ButtonSubUp, ButtonSubDown}) {
-        button->setEnabled(selected);
+        button->setEnabled(selected && editable);
     }
-    for (const char* name :
-         {"MenuColorToClipboard", "MenuColorListDelete", "MenuColorListUp", "MenuColorListDown"}) {
-        PopupMenuColorList->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(selected);
+    PopupMenuColorList->findChild<QAction*>("MenuColorToClipboard")->setEnabled(selected);
+    for (const char* name : {"MenuColorListDelete", "MenuColorListUp", "MenuColorListDown"}) {
+        PopupMenuColorList->findChild<QAction*>(QString::fromLatin1(name))
+            ->setEnabled(selected && editable);
     }
-    ButtonSubAdd->setEnabled(!EditColorName->text().isEmpty());
+    ButtonSubAdd->setEnabled(!EditColorName->text().isEmpty() && editable);
 }
 
 void TForm2::ScanColorListFiles() {
     ColorListFiles.clear();
-    std::vector<QString> found;
+    std::vector<std::string> found;
     for (const QString& folder : colorFolders_) {
-        std::vector<FolderEntry> entries;
-        for (const QFileInfo& info :
-             QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            entries.push_back({QFile::encodeName(info.fileName()).toStdString(), info.isDir()});
-        }
-        for (const std::string& name : ColorListFileNames(std::move(entries))) {
-            found.push_back(QDir(folder).filePath(QFile::decodeName(name.c_str())));
+        const std::string bytes = QFile::encodeName(folder).toStdString();
+        for (const std::string& name : ColorListFileNames(ListFolder(bytes))) {
+            found.push_back(bytes + "/" + name);
         }
     }
     // Both folders sorted together, by file name ignoring case.
-    std::stable_sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
-        return LowerCaseAscii(QFile::encodeName(QFileInfo(a).fileName()).toStdString()) <
-               LowerCaseAscii(QFile::encodeName(QFileInfo(b).fileName()).toStdString());
+    const auto fileName = [](const std::string& path) {
+        return LowerCaseAscii(path.substr(path.rfind('/') + 1));
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const std::string& a, const std::string& b) {
+        return fileName(a) < fileName(b);
     });
     ColorListFiles = std::move(found);
+    // Radio items of one group with お気に入り and 出力履歴.
+    QActionGroup* lists = main_.Action("ActionSubFavorite")->actionGroup();
     for (int i = 0; i < static_cast<int>(ColorListFiles.size()); ++i) {
         QAction* item = MenuSub->addAction(QString());
         item->setObjectName(QStringLiteral("MenuSubColorsList%1").arg(i));
         item->setCheckable(true);
+        lists->addAction(item);
         connect(item, &QAction::triggered, this, [this, i] { OpenColorListFile(i); });
         colorFileItems_.push_back(item);
     }
@@ -415,21 +522,31 @@ void TForm2::ScanColorListFiles() {
 }
 
 void TForm2::UpdateColorListMenu() {
+    const QFontMetrics metrics(MenuSub->font());
     for (int i = 0; i < static_cast<int>(colorFileItems_.size()); ++i) {
-        const std::string title = ColorListTitle(
-            QFile::encodeName(ColorListFiles[static_cast<std::size_t>(i)]).toStdString());
-        colorFileItems_[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(ColorListAccel(i) + AnsiToUtf8(title)));
-        colorFileItems_[static_cast<std::size_t>(i)]->setChecked(CurrentListFile == i);
+        const QString title = QString::fromStdString(
+            AnsiToUtf8(ColorListTitle(ColorListFiles[static_cast<std::size_t>(i)])));
+        // A long name is cut in its middle (the caption keeps it whole); an
+        // "&" of the name is no access key.
+        const QString shown = metrics.elidedText(title, Qt::ElideMiddle,
+                                                 metrics.averageCharWidth() * MenuItemCharacters);
+        QAction* item = colorFileItems_[static_cast<std::size_t>(i)];
+        item->setText(QString::fromStdString(ColorListAccel(i)) +
+                      QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setChecked(CurrentListFile == i);
     }
 }
 
 void TForm2::OpenColorListFile(int index) {
     CurrentListFile = index;
-    const QString& path = ColorListFiles[static_cast<std::size_t>(index)];
-    model_->SetLines(QFileInfo(path).isFile() ? ReadListFile(path) : ColorLines());
-    const std::string title = ColorListTitle(QFile::encodeName(path).toStdString());
-    setWindowTitle(QStringLiteral("Option - [%1]").arg(QString::fromStdString(AnsiToUtf8(title))));
+    const std::string& path = ColorListFiles[static_cast<std::size_t>(index)];
+    FileRead read = ReadKolviFile(path, NoSizeLimit);
+    if (read.outcome == FileRead::Outcome::Refused) {
+        TellReadProblem(QFile::decodeName(path.c_str()), read.problem);
+    }
+    model_->SetLines(ColorLines::FromFileText(std::move(read.bytes)));
+    const QString title = QString::fromStdString(AnsiToUtf8(ColorListTitle(path)));
+    setWindowTitle(QStringLiteral("Option - [%1]").arg(title));
     SetListMode(2);
 }
 
@@ -447,7 +564,7 @@ void TForm2::SetListMode(int mode) {
          {ButtonSubEdit, ButtonSubAdd, ButtonSubDelete, ButtonSubUp, ButtonSubDown}) {
         button->setVisible(favorites);
     }
-    EditColorName->setReadOnly(!favorites);
+    EditColorName->setReadOnly(!favorites || favoritesLocked_);
 }
 
 void TForm2::ListBoxColorListClick() {
@@ -462,6 +579,8 @@ void TForm2::ListBoxColorListClick() {
     }
     SetBaseColor(ColorListLineColor(line));
     EditColorName->setText(QString::fromStdString(AnsiToUtf8(ColorListLineName(line))));
+    // The start of a long name, as its row shows it.
+    EditColorName->setCursorPosition(0);
 }
 
 void TForm2::ImageCursorColorMouseDown(QPoint at) {

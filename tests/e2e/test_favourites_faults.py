@@ -46,14 +46,22 @@ class Option:
     def button(self, name, *click):
         self.click(*BUTTONS[name], *click)
 
+    def focused(self):
+        """After a click into the window: the window manager gives it the focus
+        on the click, a moment later; keys wait for that."""
+        self.session.wait_for(lambda: self.session.focused_window() == self.window,
+                              "the option window's focus")
+
     def type_name(self, text):
         self.click(*NAME_FIELD)
+        self.focused()
         self.session.run(["xdotool", "key", "ctrl+a"])
         self.session.run(["xdotool", "type", "--delay", "30", text])
 
     def paste_name(self, text):
         self.session.set_clipboard(text)
         self.click(*NAME_FIELD)
+        self.focused()
         self.session.run(["xdotool", "key", "ctrl+a", "ctrl+v"])
 
     def close_kolvi(self, process):
@@ -108,6 +116,7 @@ class FavouritesFaultsTest(unittest.TestCase):
             self.file_becomes(session, b"#FF0000red\r\n#00FF00green\r\n#0000FFnavy\r\n"
                                        b"#FFFF00yellow\r\n", "the dragged-to row changed")
             option.click(*option.row(0))
+            option.focused()
             session.run(["xdotool", "key", "y"])
             option.button("追加")
             self.file_becomes(session, b"#FF0000red\r\n#00FF00green\r\n#0000FFnavy\r\n"

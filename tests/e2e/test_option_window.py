@@ -44,6 +44,7 @@ class OptionWindowTest(unittest.TestCase):
 
             def name(text):
                 click(48 + 60, 218 + 10)
+                session.wait_for(lambda: session.focused_window() == option, "the focus")
                 session.run(["xdotool", "key", "ctrl+a"])
                 session.run(["xdotool", "type", "--delay", "30", text])
 

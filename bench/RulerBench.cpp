@@ -48,9 +48,9 @@ void BM_MarkDragStep(benchmark::State& state) {
     int x = 0;
     for (auto _ : state) {
         x = (x + 7) % (screenWidth - RulerBand);
-        const std::string label = MarkLabel(std::min(x, 100), std::max(x, 100));
-        const Extent size = RulerTextSize(ink.font, QString::fromStdString(label));
-        image.SetImage(MarkedScale(bare, true, SpanMark(true, 100, x, size), ink));
+        const MarkLabelText label =
+            LayOutMarkLabel(true, std::min(x, 100), std::max(x, 100), 1.0, RulerBand, ink.font);
+        image.SetImage(MarkedScale(bare, true, SpanMark(true, 100, x, label.size), ink, label));
         image.repaint();
     }
 }

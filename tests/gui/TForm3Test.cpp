@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kolvi {
 namespace {
@@ -195,6 +196,74 @@ TEST_F(Ruler, TheRectangleAtCloseIsSavedAlsoFromTheTray) {
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[Ruler]\r\nX=300\r\nY=200\r\nW=250\r\nH=180\r\n"));
+}
+
+TEST_F(Ruler, LabelsShowWholeInsideTheirBand) {
+    ruler->setGeometry(50, 40, 500, 400);
+    const QColor line = ToQColor(ResolveColor(clInfoText));
+    const QColor fill = ToQColor(ResolveColor(clInfoBk));
+    {
+        SCOPED_TRACE("a span from the origin to 20");
+        Mark("ImageRulerH", {0, 20}, {20, 20}, Qt::ShiftModifier);
+        // The label's text drawn at the band's start: every column of it.
+        const QString text = "20[px]";
+        const QFontMetrics metrics(ruler->font());
+        QImage expected(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
+        expected.fill(fill);
+        QPainter painter(&expected);
+        painter.setFont(ruler->font());
+        painter.setPen(line);
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.end();
+        const QImage shown = Part<TKNImage>("ImageRulerH")
+                                 ->Image()
+                                 .copy(QRect(QPoint(0, 5), expected.size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+        // The red lines at 0 and 20 cross the label; the rest is its text.
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                differing += x != 0 && x != 20 && shown.pixel(x, y) != expected.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    {
+        SCOPED_TRACE("a long length on the left band");
+        Mark("ImageRulerV", {20, 345}, {20, 345});
+        // The label ends before the band's inner edge, whose line shows beside it.
+        for (int y = 346; y < 346 + 2 * QFontMetrics(ruler->font()).height(); ++y) {
+            ASSERT_EQ(QColor(At("ImageRulerV", {39, y})), line) << y;
+        }
+    }
+    {
+        SCOPED_TRACE("a mark at the far end of the top band");
+        Mark("ImageRulerH", {440, 20}, {440, 20});
+        const int visibleEnd = ruler->width() - 40 - Part<TKNPanel>("PanelWidth")->width();
+        bool textBeyond = false;
+        for (int x = visibleEnd; x < visibleEnd + 40; ++x) {
+            for (int y = 7; y < 20; ++y) {
+                textBeyond = textBeyond || QColor(At("ImageRulerH", {x, y})) == line;
+            }
+        }
+        EXPECT_FALSE(textBeyond) << "nothing of the label under the strip";
+    }
+}
+
+TEST_F(Ruler, TheStripsShowInTheRulersColourOverTheScales) {
+    ruler->setGeometry(50, 40, 300, 200);
+    const QImage shown = ruler->grab().toImage();
+    const QColor fill = ToQColor(ResolveColor(clInfoBk));
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 290; x < 300; ++x) {
+            ASSERT_EQ(shown.pixelColor(x, y), fill) << x << "," << y;
+        }
+    }
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 190; y < 200; ++y) {
+            ASSERT_EQ(shown.pixelColor(x, y), fill) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

@@ -108,6 +108,27 @@ TEST(RulerGeometry, SingleAndSpanMarks) {
     EXPECT_EQ(MarkLabel(50, 50), "0[px]");
 }
 
+TEST(RulerGeometry, ALabelStaysWholeInsideItsBand) {
+    // Shift-drag from 0 to 20: centred, the label would start left of the origin.
+    const Point nearOrigin = SpanMark(true, 0, 20, {45, 13}).labelAt;
+    EXPECT_LT(nearOrigin.x, 0);
+    EXPECT_EQ(KeepLabelInBand(true, nearOrigin, {45, 13}, 500), (Point{0, 5}));
+    EXPECT_EQ(KeepLabelInBand(true, {480, 7}, {45, 13}, 500), (Point{455, 7})) << "the far end";
+    EXPECT_EQ(KeepLabelInBand(false, {7, 495}, {30, 26}, 400), (Point{7, 374}));
+    EXPECT_EQ(KeepLabelInBand(true, {-10, 7}, {60, 13}, 40), (Point{0, 7})) << "longer than shown";
+    EXPECT_EQ(KeepLabelInBand(true, {120, 7}, {45, 13}, 500), (Point{120, 7}));
+}
+
+TEST(RulerGeometry, ALabelBreaksIntoLinesThatFitTheBand) {
+    const auto sixEach = [](std::string_view text) { return static_cast<int>(text.size()) * 6; };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(MarkLabelLines(0, 5, 1.0, 33, sixEach), (Lines{"5[px]"}));
+    EXPECT_EQ(MarkLabelLines(0, 345, 1.0, 33, sixEach), (Lines{"345", "[px]"}));
+    EXPECT_EQ(MarkLabelLines(0, 120, 2.0, 60, sixEach), (Lines{"120[px]", "240[dp]"}));
+    EXPECT_EQ(MarkLabelLines(0, 120, 2.0, 33, sixEach), (Lines{"120", "[px]", "240", "[dp]"}));
+    EXPECT_EQ(MarkLabelLines(0, 120, 2.0, 100, sixEach), (Lines{"120[px] 240[dp]"}));
+}
+
 TEST(RulerGeometry, AMarkIsARedBandOnTheOuterEdgeAndRedLinesAcross) {
     Bitmap24 top(300, RulerBand);
     top.Fill(0xFFFFFF);

@@ -48,5 +48,27 @@ TEST(WindowPlacement, AWindowLargerThanTheScreenShowsItsTopLeftCorner) {
         << "without screens nothing is moved";
 }
 
+TEST(WindowPlacement, APartOnAScreenIsOneSharedPixelAtLeast) {
+    const std::vector<Screen> screens = {{{0, 0, 1280, 1024}, {0, 0, 1280, 1000}},
+                                         {{1280, 0, 1024, 768}, {1280, 0, 1024, 768}}};
+    struct Row {
+        const char* what;
+        WindowPosition at;
+        bool on;
+    };
+    const Row rows[] = {
+        {"partly left of the first screen", {-3, 10}, true},
+        {"its last column on the screen's first", {-40, 10}, true},
+        {"just beside the screen", {-41, 10}, false},
+        {"across the seam of the two screens", {1260, 500}, true},
+        {"below the second screen, beside the first", {1500, 800}, false},
+        {"far out", {-2000000000, -2000000000}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(OnAScreen(row.at, 41, 41, screens), row.on);
+    }
+}
+
 } // namespace
 } // namespace kolvi

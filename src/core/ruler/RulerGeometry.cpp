@@ -135,6 +135,43 @@ std::string MarkLabel(int from, int to, double pixelRatio) {
     return label;
 }
 
+std::vector<std::string> MarkLabelLines(int from, int to, double pixelRatio, int width,
+                                        const std::function<int(std::string_view)>& textWidth) {
+    const std::string whole = MarkLabel(from, to, pixelRatio);
+    if (textWidth(whole) <= width) {
+        return {whole};
+    }
+    std::vector<std::string> lengths;
+    for (std::size_t start = 0; start < whole.size();) {
+        const std::size_t space = whole.find(' ', start);
+        const std::size_t end = space == std::string::npos ? whole.size() : space;
+        lengths.push_back(whole.substr(start, end - start));
+        start = end + 1;
+    }
+    const bool lengthsFit =
+        std::all_of(lengths.begin(), lengths.end(),
+                    [&](const std::string& line) { return textWidth(line) <= width; });
+    if (lengthsFit) {
+        return lengths;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& length : lengths) {
+        const std::size_t unit = length.find('[');
+        lines.push_back(length.substr(0, unit));
+        if (unit != std::string::npos) {
+            lines.push_back(length.substr(unit));
+        }
+    }
+    return lines;
+}
+
+Point KeepLabelInBand(bool horizontal, Point at, Extent label, int visibleLength) {
+    int& along = horizontal ? at.x : at.y;
+    const int last = std::max(0, visibleLength - (horizontal ? label.width : label.height));
+    along = std::clamp(along, 0, last);
+    return at;
+}
+
 void DrawMark(Bitmap24& ruler, bool horizontal, const RulerMark& mark, double pixelRatio) {
     constexpr double band = RulerBand;
     if (horizontal) {

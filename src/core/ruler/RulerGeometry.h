@@ -3,7 +3,9 @@
 #include "color/Bitmap24.h"
 #include "color/BitmapCanvas.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolvi {
@@ -74,6 +76,18 @@ RulerMark SpanMark(bool horizontal, int anchor, int position, Extent label);
 // "[px]"; on a scaled screen also the length in device pixels, as the lines are
 // drawn ("120[px] 240[dp]").
 std::string MarkLabel(int from, int to, double pixelRatio = 1.0);
+
+// The label of a mark as lines that each fit `width` pixels of the band, as
+// far as breaking can make them: the whole label; else one line per length
+// ("120[px]", "240[dp]"); else the numbers and units on lines of their own.
+// `textWidth` measures a line as drawn.
+std::vector<std::string> MarkLabelLines(int from, int to, double pixelRatio, int width,
+                                        const std::function<int(std::string_view)>& textWidth);
+
+// A label never leaves its band: its position along the scale is kept
+// between the origin and the end of the scale's visible part, so that the
+// whole text shows.
+Point KeepLabelInBand(bool horizontal, Point at, Extent label, int visibleLength);
 
 // The band and the lines of a mark, in red, over a copy of the bare scale.
 void DrawMark(Bitmap24& ruler, bool horizontal, const RulerMark& mark, double pixelRatio = 1.0);

@@ -52,6 +52,15 @@ WindowPosition ReachablePosition(WindowPosition stored, int width, int height,
     return MoveOntoNearestScreen(stored, width, height, screens);
 }
 
+bool OnAScreen(WindowPosition at, int width, int height, const std::vector<Screen>& screens) {
+    return std::any_of(screens.begin(), screens.end(), [&](const Screen& screen) {
+        return width > 0 && height > 0 && std::int64_t{at.x} + width > screen.geometry.x &&
+               at.x < std::int64_t{screen.geometry.x} + screen.geometry.width &&
+               std::int64_t{at.y} + height > screen.geometry.y &&
+               at.y < std::int64_t{screen.geometry.y} + screen.geometry.height;
+    });
+}
+
 WindowPosition MoveOntoNearestScreen(WindowPosition stored, int width, int height,
                                      const std::vector<Screen>& screens) {
     const Screen* nearest = nullptr;

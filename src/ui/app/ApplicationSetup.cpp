@@ -1,5 +1,7 @@
 #include "ApplicationSetup.h"
 
+#include "ContextMenuOnRelease.h"
+
 #include "platform/SystemColors.h"
 #include "shortcuts/ShortcutMenuStyle.h"
 
@@ -23,6 +25,7 @@ void SetUpApplication() {
     // The proxy wraps the style the platform chose; the application owns it.
     QApplication::setStyle(new ShortcutMenuStyle);
     RefreshSystemColors(QApplication::palette());
+    qApp->installEventFilter(new ContextMenuOnRelease(qApp));
 }
 
 } // namespace kolvi

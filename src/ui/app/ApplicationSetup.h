@@ -2,8 +2,9 @@
 
 namespace kolvi {
 
-// Application title, icon, the UI font (resolved to a face that exists here) and
-// the system colour table, once the application object exists.
+// Application title, icon, the UI font (resolved to a face that exists here),
+// the system colour table and context menus on the release, once the
+// application object exists.
 void SetUpApplication();
 
 } // namespace kolvi

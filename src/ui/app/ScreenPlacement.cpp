@@ -17,8 +17,10 @@ QPoint ReachableOnTheScreens(QPoint stored, QSize outerSize, QSize grip) {
                            {free.x(), free.y(), free.width(), free.height()}});
     }
     const WindowPosition from{stored.x(), stored.y()};
-    const QSize reached = grip.isEmpty() ? outerSize : grip;
-    if (ReachablePosition(from, reached.width(), reached.height(), screens) == from) {
+    const bool reachable = grip.isEmpty() ? ReachablePosition(from, outerSize.width(),
+                                                              outerSize.height(), screens) == from
+                                          : OnAScreen(from, grip.width(), grip.height(), screens);
+    if (reachable) {
         return stored;
     }
     const WindowPosition at =

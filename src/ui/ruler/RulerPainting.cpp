@@ -1,9 +1,14 @@
 #include "RulerPainting.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace kolvi {
 
@@ -13,15 +18,16 @@ TColor ToTColor(const QColor& color) {
     return MakeColor(color.red(), color.green(), color.blue());
 }
 
-void DrawText(QImage& image, Point at, const QString& text, const RulerInk& ink) {
+constexpr int SmallestLabelPixels = 6;
+
+void DrawText(QImage& image, Point at, const MarkLabelText& label, const RulerInk& ink) {
     QPainter painter(&image);
-    painter.setFont(ink.font);
+    painter.setFont(label.font);
     painter.setPen(ink.text);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(ink.background);
-    const Extent size = RulerTextSize(ink.font, text);
-    painter.drawText(QRect(at.x, at.y, size.width, size.height), Qt::AlignLeft | Qt::AlignTop,
-                     text);
+    painter.drawText(QRect(at.x, at.y, label.size.width, label.size.height),
+                     Qt::AlignLeft | Qt::AlignTop, label.text);
 }
 
 } // namespace
@@ -36,7 +42,39 @@ QImage BitmapImage(Bitmap24& bitmap, double pixelRatio) {
 
 Extent RulerTextSize(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return {width, metrics.height() * static_cast<int>(lines.size())};
+}
+
+MarkLabelText LayOutMarkLabel(bool horizontal, int from, int to, double pixelRatio, int width,
+                              const QFont& font) {
+    MarkLabelText label{QString::fromStdString(MarkLabel(from, to, pixelRatio)), font, {}};
+    if (!horizontal) {
+        const auto textWidth = [&label](std::string_view line) {
+            return QFontMetrics(label.font)
+                .horizontalAdvance(
+                    QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        };
+        const std::vector<std::string> lines =
+            MarkLabelLines(from, to, pixelRatio, width, textWidth);
+        QStringList text;
+        for (const std::string& line : lines) {
+            text << QString::fromStdString(line);
+        }
+        label.text = text.join(QLatin1Char('\n'));
+        // A number too wide for the band even alone: smaller, never cut.
+        int pixels = QFontInfo(font).pixelSize();
+        while (RulerTextSize(label.font, label.text).width > width &&
+               pixels > SmallestLabelPixels) {
+            label.font.setPixelSize(--pixels);
+        }
+    }
+    label.size = RulerTextSize(label.font, label.text);
+    return label;
 }
 
 void DrawBareScale(Bitmap24& scale, bool horizontal, const RulerInk& ink) {
@@ -64,12 +102,11 @@ void DrawBareScale(Bitmap24& scale, bool horizontal, const RulerInk& ink) {
 }
 
 QImage MarkedScale(const Bitmap24& bare, bool horizontal, const RulerMark& mark,
-                   const RulerInk& ink) {
+                   const RulerInk& ink, const MarkLabelText& label) {
     Bitmap24 marked = bare;
     DrawMark(marked, horizontal, mark, ink.pixelRatio);
     QImage pixels = BitmapImage(marked, ink.pixelRatio).copy();
-    DrawText(pixels, mark.labelAt,
-             QString::fromStdString(MarkLabel(mark.bandFrom, mark.bandTo, ink.pixelRatio)), ink);
+    DrawText(pixels, mark.labelAt, label, ink);
     return pixels;
 }
 

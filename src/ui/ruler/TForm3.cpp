@@ -5,6 +5,8 @@
 #include "app/TForm1.h"
 #include "controls/TKNImage.h"
 #include "controls/TKNPanel.h"
+#include "platform/StackingGuard.h"
+#include "platform/WindowBackground.h"
 #include "ruler/RulerPainting.h"
 
 #include <QApplication>
@@ -73,6 +75,7 @@ TForm3::TForm3(TForm1& main) : QWidget(nullptr), main_(main) {
             });
     }
 
+    // The strips take the window's colour and lie over the scales' far ends.
     PanelWidth = new TKNPanel("PanelWidth", TKNPanel::Bevel::None, this);
     PanelWidth->setCursor(Qt::SizeHorCursor);
     connect(PanelWidth, &TKNPanel::MousePressed, this, [this] {
@@ -99,6 +102,9 @@ TForm3::TForm3(TForm1& main) : QWidget(nullptr), main_(main) {
         }
     });
     connect(PanelHeight, &TKNPanel::MouseReleased, this, [this] { SizingHeight = false; });
+    for (TKNPanel* strip : {PanelWidth, PanelHeight}) {
+        strip->SetColor(Resolved(clInfoBk));
+    }
 
     PanelMain = new TKNPanel("PanelMain", TKNPanel::Bevel::None, this);
     PanelMain->setGeometry(4, 2, 32, 5);
@@ -114,13 +120,14 @@ TForm3::TForm3(TForm1& main) : QWidget(nullptr), main_(main) {
     SetTitleActive(true);
 
     CreatePopupMenu();
-    // A ruler kept on a monitor that is gone comes back onto one that is
-    // there: its corner square, the handle that moves it, must be reachable.
-    // When it is not, the whole ruler comes onto the nearest screen.
+    // The stored rectangle comes back exactly, partly off the screen too (an
+    // origin on the screen's edge), as long as some pixel of the corner
+    // square, or the origin beside it, is on a screen. A ruler kept on a
+    // monitor that is gone comes whole onto the nearest screen.
     const QRect rect = main_.RulerRect();
-    setGeometry(
-        QRect(ReachableOnTheScreens(rect.topLeft(), rect.size(), QSize(RulerBand, RulerBand)),
-              rect.size()));
+    setGeometry(QRect(
+        ReachableOnTheScreens(rect.topLeft(), rect.size(), QSize(RulerBand + 1, RulerBand + 1)),
+        rect.size()));
 }
 
 TForm3::~TForm3() {
@@ -154,19 +161,27 @@ int TForm3::HeightStripSize() const {
     return PanelHeight->height();
 }
 
+void TForm3::KeepPosition() {
+    keptPos_ = pendingPos_.value_or(pos());
+    keepAttempts_ = 3;
+}
+
 void TForm3::SetRulerWidth(int width) {
     pendingSize_.reset();
+    KeepPosition();
     resize(ClampRulerExtent(width, screenSize_.width()), height());
 }
 
 void TForm3::SetRulerHeight(int height) {
     pendingSize_.reset();
+    KeepPosition();
     resize(this->width(), ClampRulerExtent(height, screenSize_.height()));
 }
 
 void TForm3::MoveBy(int dx, int dy) {
     const QPoint from = pendingPos_.value_or(pos());
     pendingPos_ = from + QPoint(dx, dy);
+    keptPos_.reset();
     move(*pendingPos_);
 }
 
@@ -175,6 +190,7 @@ void TForm3::ResizeBy(int dw, int dh) {
     const QSize to(ClampRulerExtent(from.width() + dw, screenSize_.width()),
                    ClampRulerExtent(from.height() + dh, screenSize_.height()));
     pendingSize_ = to;
+    KeepPosition();
     resize(to);
 }
 
@@ -188,6 +204,11 @@ void TForm3::SetTitleActive(bool active) {
 
 void TForm3::RefreshColors() {
     PanelMain->SetColor(Resolved(clInfoText));
+    PanelWidth->SetColor(Resolved(clInfoBk));
+    PanelHeight->SetColor(Resolved(clInfoBk));
+    if (isVisible()) {
+        SetNativeBackground(windowHandle(), Resolved(clInfoBk));
+    }
     SetTitleActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
     if (isVisible()) {
         DrawRulers();
@@ -206,6 +227,18 @@ void TForm3::showEvent(QShowEvent* event) {
     }
     SetMainColor(main_.CurrentColor());
     main_.SetTopMost(main_.Action("ActionRulerStayOnTop")->isChecked(), this);
+    // The window manager's frame exists once the window is exposed.
+    nativeBackgroundSet_ = false;
+    if (windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
+    // While 常に手前に表示 is checked, being put below others is undone.
+    if (stackingGuard_ == nullptr && windowHandle() != nullptr) {
+        stackingGuard_ = new StackingGuard(
+            windowHandle(),
+            [this] { return isVisible() && main_.Action("ActionRulerStayOnTop")->isChecked(); },
+            this);
+    }
     SetColorBarShown(main_.Action("ActionRulerMainColor")->isChecked());
     SizingWidth = false;
     SizingHeight = false;
@@ -254,6 +287,11 @@ void TForm3::moveEvent(QMoveEvent* event) {
     if (pendingPos_ && pos() == *pendingPos_) {
         pendingPos_.reset(); // the window manager has caught up
     }
+    if (keptPos_ && pos() != *keptPos_ && keepAttempts_ > 0) {
+        --keepAttempts_;
+        move(*keptPos_);
+        return;
+    }
     // Moved onto another monitor: measure on that one.
     if (isVisible() && screen_ != nullptr && RulerScreen() != screen_) {
         ApplyScreen();
@@ -297,6 +335,7 @@ void TForm3::mousePressEvent(QMouseEvent* event) {
     // The mouse takes over from the keys.
     pendingPos_.reset();
     pendingSize_.reset();
+    keptPos_.reset();
     if (event->button() == Qt::LeftButton) {
         movePending_ = true;
         pressedAt_ = event->globalPosition().toPoint();
@@ -310,15 +349,14 @@ void TForm3::mouseMoveEvent(QMouseEvent* event) {
         move(at - grabOffset_);
         return;
     }
-    // The window manager's move starts once the drag threshold is passed: on
-    // a bare click it would stay in move mode until the next release.
+    // Moved by kolvi itself once the drag threshold is passed, from the
+    // point grabbed: a window manager's move started only then would leave
+    // the window behind the pointer by the threshold.
     if (movePending_ &&
         (at - pressedAt_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
         movePending_ = false;
-        if (windowHandle() == nullptr || !windowHandle()->startSystemMove()) {
-            movingByHand_ = true;
-            move(at - grabOffset_);
-        }
+        movingByHand_ = true;
+        move(at - grabOffset_);
     }
 }
 
@@ -328,6 +366,10 @@ void TForm3::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TForm3::contextMenuEvent(QContextMenuEvent* event) {
+    // Never in the middle of a drag: its release would choose an item.
+    if (MarkingH || MarkingV || SizingWidth || SizingHeight || movingByHand_) {
+        return;
+    }
     PopupMenuMain->popup(event->globalPos());
 }
 
@@ -347,21 +389,34 @@ void TForm3::ShowRulers() {
     ImageRulerH->SetImage(BitmapImage(BitmapRulerH, pixelRatio_).copy());
 }
 
-Extent TForm3::LabelSize(int from, int to) const {
-    return RulerTextSize(font(), QString::fromStdString(MarkLabel(from, to, pixelRatio_)));
+int TForm3::VisibleLength(bool horizontal) const {
+    return (horizontal ? width() : height()) - RulerBand - StripSize;
 }
 
-void TForm3::ShowMark(bool horizontal, const RulerMark& mark) {
+void TForm3::ShowMark(bool horizontal, int position, std::optional<int> anchor) {
+    const int from = anchor ? std::min(*anchor, position) : 0;
+    const int to = anchor ? std::max(*anchor, position) : position;
+    RulerMark mark =
+        anchor ? SpanMark(horizontal, *anchor, position, {}) : SingleMark(horizontal, position);
+    // On the left band the label gets what is left of the band's width.
+    const int across = horizontal ? mark.labelAt.y : mark.labelAt.x;
+    const MarkLabelText label =
+        LayOutMarkLabel(horizontal, from, to, pixelRatio_, RulerBand - across, font());
+    if (anchor) {
+        mark = SpanMark(horizontal, *anchor, position, label.size);
+    }
+    mark.labelAt = KeepLabelInBand(horizontal, mark.labelAt, label.size, VisibleLength(horizontal));
     (horizontal ? ImageRulerH : ImageRulerV)
-        ->SetImage(MarkedScale(horizontal ? BitmapRulerH : BitmapRulerV, horizontal, mark, Ink()));
+        ->SetImage(
+            MarkedScale(horizontal ? BitmapRulerH : BitmapRulerV, horizontal, mark, Ink(), label));
 }
 
 void TForm3::MarkH(int x) {
-    ShowMark(true, SingleMark(true, x));
+    ShowMark(true, x);
 }
 
 void TForm3::MarkV(int y) {
-    ShowMark(false, SingleMark(false, y));
+    ShowMark(false, y);
 }
 
 void TForm3::RulerMouse(bool horizontal, int event, Qt::MouseButton button, QPoint at,
@@ -386,18 +441,19 @@ void TForm3::RulerMouse(bool horizontal, int event, Qt::MouseButton button, QPoi
     if (snap) {
         p = SnapToFive(p);
     }
-    if (span) {
-        ShowMark(horizontal, SpanMark(horizontal, anchor, p,
-                                      LabelSize(std::min(anchor, p), std::max(anchor, p))));
-    } else {
-        ShowMark(horizontal, SingleMark(horizontal, p));
-    }
+    ShowMark(horizontal, p, span ? std::optional<int>(anchor) : std::nullopt);
     if (event == Release) {
         marking = false;
     }
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !nativeBackgroundSet_) {
+        // Growing, the window manager's frame grows first: in the ruler's
+        // colour, the new part never flashes another.
+        nativeBackgroundSet_ = true;
+        SetNativeBackground(windowHandle(), Resolved(clInfoBk));
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == PanelMain || watched == PanelTitle || watched == PanelMainColor)) {
         main_.Action("ActionRulerPicker")->trigger();

@@ -15,6 +15,7 @@ class QScreen;
 namespace kolvi {
 
 struct RulerInk;
+class StackingGuard;
 class TForm1;
 class TKNImage;
 class TKNPanel;
@@ -73,11 +74,15 @@ class TForm3 : public QWidget {
     // the scales.
     void ApplyScreen();
     RulerInk Ink() const;
+    // A size change keeps the position last asked for.
+    void KeepPosition();
     void DrawRulers();
-    void ShowMark(bool horizontal, const RulerMark& mark);
+    // A single mark at `position`, or a span from `anchor` to it.
+    void ShowMark(bool horizontal, int position, std::optional<int> anchor = std::nullopt);
     void RulerMouse(bool horizontal, int event, Qt::MouseButton button, QPoint at,
                     Qt::KeyboardModifiers modifiers);
-    Extent LabelSize(int from, int to) const;
+    // The part of a scale that shows: the band up to the sizing strip.
+    int VisibleLength(bool horizontal) const;
 
     TForm1& main_;
     TKNImage* ImageRulerH = nullptr;
@@ -88,6 +93,7 @@ class TForm3 : public QWidget {
     TKNPanel* PanelTitle = nullptr;
     TKNPanel* PanelMainColor = nullptr;
     QMenu* PopupMenuMain = nullptr;
+    StackingGuard* stackingGuard_ = nullptr;
 
     Bitmap24 BitmapRulerV{RulerBand, 1};
     Bitmap24 BitmapRulerH{1, RulerBand};
@@ -109,6 +115,11 @@ class TForm3 : public QWidget {
     QPoint grabOffset_;
     std::optional<QPoint> pendingPos_;
     std::optional<QSize> pendingSize_;
+    // Where a sizing left the ruler: a window manager that pushes a growing
+    // window back onto the screen moves it, and the origin must not move.
+    std::optional<QPoint> keptPos_;
+    int keepAttempts_ = 0;
+    bool nativeBackgroundSet_ = false;
 };
 
 // The process-wide ruler window, set while it exists.

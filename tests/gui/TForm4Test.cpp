@@ -37,8 +37,11 @@ struct ShortcutDialog : TForm1Fixture {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     // Keys as the user presses them: to whichever control has the focus.
+    // A key pressed and released at the focus widget; without a text, so
+    // that keys QTest cannot spell (変換) go the same way.
     void Press(int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                            QString(), modifiers);
     }
     void ClickTab(int index) {
         QTest::mouseClick(dialog->TabBar, Qt::LeftButton, {},
@@ -79,9 +82,9 @@ TEST_F(ShortcutDialog, AKeyCapturedInTheEditIsAppliedByEditAndShownEverywhere) {
     ASSERT_EQ(QApplication::focusWidget(), dialog->EditShortCut);
 
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_EQ(Edit(), QString()) << "a modifier alone";
-    EXPECT_EQ(Cell(2, 1), QStringLiteral("反転(I) *"));
+    EXPECT_EQ(Edit(), QStringLiteral("Ctrl+I")) << "a modifier alone changes nothing";
     Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Cell(2, 1), QStringLiteral("反転(I) *"));
     EXPECT_EQ(Edit(), QStringLiteral("Shift+Ctrl+C"));
     Press(Qt::Key_Exclam, Qt::ShiftModifier);
     EXPECT_EQ(Edit(), QStringLiteral("Shift+1"));
@@ -110,6 +113,78 @@ TEST_F(ShortcutDialog, AKeyCapturedInTheEditIsAppliedByEditAndShownEverywhere) {
     EXPECT_EQ(reverse->ShortcutCode(), 0);
     EXPECT_TRUE(reverse->shortcut().isEmpty());
     EXPECT_EQ(Cell(2, 2), QString());
+}
+
+TEST_F(ShortcutDialog, KeysThatNoCodeHoldsLeaveTheEditAndTabMovesOn) {
+    ClickRow(2); // 反転(&I), Ctrl+I
+    QTest::mouseClick(dialog->EditShortCut, Qt::LeftButton);
+    struct Row {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Super+A", Qt::Key_A, Qt::MetaModifier, "Ctrl+I"},
+        {"the Menu key", Qt::Key_Menu, {}, "Menu"},
+        {"Scroll Lock", Qt::Key_ScrollLock, {}, "ScrLk"},
+        {"keypad 5 without Num Lock", Qt::Key_Clear, Qt::KeypadModifier, "Clear"},
+        {"Print", Qt::Key_Print, {}, "PrtSc"},
+        {"半角/全角", Qt::Key_Zenkaku_Hankaku, {}, "半角/全角"},
+        {"変換", Qt::Key_Henkan, Qt::ShiftModifier, "Shift+変換"},
+        {"無変換", Qt::Key_Muhenkan, {}, "無変換"},
+        {"カタカナ/ひらがな", Qt::Key_Hiragana_Katakana, {}, "カタカナ/ひらがな"},
+        {"Ctrl+A, captured and not selecting", Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+        {"a key no code has", Qt::Key_LaunchMail, {}, "Shift+Home"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Press(row.key, row.modifiers);
+        EXPECT_EQ(Edit(), QString::fromUtf8(row.shown));
+        EXPECT_EQ(dialog->EditShortCut->selectedText(), QString());
+    }
+    // Tab moves on to 編集, whose Space applies what the edit holds.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->ButtonEditEdit);
+    EXPECT_EQ(Edit(), QStringLiteral("Shift+Home"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(form->Action("ActionEditReverse")->ShortcutCode(), 0x2024);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->EditShortCut);
+    EXPECT_EQ(Edit(), QStringLiteral("Shift+Home"));
+}
+
+TEST_F(ShortcutDialog, ACodeWithoutANameShowsAsWhatItIsAndIsKept) {
+    for (const auto& [code, text] : {std::pair<std::uint16_t, const char*>{0xFF, "Key 0xFF"},
+                                     {4163, "Code 0x1043"},
+                                     {0x2000, "Shift+Key 0x00"}}) {
+        SCOPED_TRACE(text);
+        TKNAction* reverse = form->Action("ActionEditReverse");
+        reverse->SetShortcutCode(code);
+        dialog->RefreshShortCutEdit();
+        ClickRow(1);
+        ClickRow(2);
+        EXPECT_EQ(Cell(2, 2), QString::fromUtf8(text));
+        EXPECT_EQ(Edit(), QString::fromUtf8(text));
+        QTest::mouseClick(dialog->ButtonEditEdit, Qt::LeftButton);
+        EXPECT_EQ(reverse->ShortcutCode(), code) << "編集 keeps it";
+    }
+}
+
+TEST_F(ShortcutDialog, CtrlTabAndCtrlPageDownSwitchTabsFromTheList) {
+    ClickRow(0);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->ListViewTool);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(dialog->TabBar->currentIndex(), 1);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(dialog->TabBar->currentIndex(), 0);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(dialog->TabBar->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->ListViewTool);
+    const QString caption = Cell(0, 1);
+    EXPECT_EQ(dialog->ListViewTool->model()->index(0, 1).data(Qt::ToolTipRole).toString(), caption)
+        << "a caption the column may cut has its tooltip";
 }
 
 TEST_F(ShortcutDialog, AnotherRowOrTabDropsThePendingKey) {

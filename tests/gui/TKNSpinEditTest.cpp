@@ -416,6 +416,26 @@ TEST_F(TKNSpinEditTest, ArrowClickStepsThenEntersTheEditOnce) {
     EXPECT_EQ(enteredAt.size(), 1u) << "already focused, so not entered again";
 }
 
+TEST_F(TKNSpinEditTest, AnArrowHeldRepeatsWithOrWithoutTheFocus) {
+    MakeColourEdit();
+    auto* up = spin_->findChild<QAbstractButton*>(QStringLiteral("KNUpDownUp"));
+    ASSERT_NE(up, nullptr);
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "the edit focused" : "another control focused");
+        spin_->SetFValue(0);
+        (focused ? static_cast<QWidget*>(spin_) : other_)->setFocus();
+        QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+        EXPECT_TRUE(up->isDown()) << "still held";
+        // Waits for the effect: the button's own repeat steps on.
+        for (int wait = 0; wait < 200 && spin_->Value() < 3; ++wait) {
+            QTest::qWait(25);
+        }
+        EXPECT_GE(spin_->Value(), 3);
+        QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+        EXPECT_TRUE(spin_->hasFocus()) << "entered once let go";
+    }
+}
+
 TEST_F(TKNSpinEditTest, EnteredOnlyWhenTheFocusComesFromAnotherControl) {
     int entered = 0;
     QObject::connect(spin_, &TKNSpinEdit::Entered, spin_, [&entered] { ++entered; });

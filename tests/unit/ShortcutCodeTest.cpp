@@ -24,6 +24,14 @@ TEST(ShortcutCode, EveryNamedKeyWithEveryModifierRoundTrips) {
     }
 }
 
+TEST(ShortcutCode, EveryCodeReadsBackFromItsText) {
+    for (int code = 1; code <= 0xFFFF; ++code) {
+        const std::string text = ShortcutToText(static_cast<std::uint16_t>(code));
+        ASSERT_FALSE(text.empty()) << code;
+        ASSERT_EQ(TextToShortcut(text), code) << text;
+    }
+}
+
 TEST(ShortcutCode, DefaultsRoundTripAndKeepTheCodesStoredSettingsHold) {
     for (const auto specs : {MainActionSpecs(), RulerActionSpecs(), OptionActionSpecs()}) {
         for (const ActionSpec& spec : specs) {
@@ -67,6 +75,16 @@ TEST(ShortcutCode, TextToCode) {
         {"Num", 0},
         {"Num 10", 0},
         {std::string("C\0", 2), 0},
+        // The number forms, only where no name or modifier says it better.
+        {"Key 0xFF", 0xFF},
+        {"key 0xff", 0xFF},
+        {"Shift+Key 0x00", 0x2000},
+        {"Key 0x41", 0},
+        {"Key 0xFFF", 0},
+        {"Code 0x1043", 4163},
+        {"Code 0x0043", 0},
+        {"Shift+Code 0x1043", 0},
+        {"無変換", 0x1D},
     };
     for (const auto& [text, code] : cases) {
         EXPECT_EQ(TextToShortcut(text), code) << '"' << text << '"';
@@ -82,9 +100,18 @@ TEST(ShortcutCode, CodeToText) {
         {0x60, "Num 0"},
         {0x6F, "Num /"},
         {0xE3, "@"},
-        {0x2000, ""},
-        {0x6C, ""},
-        {0xFF, ""},
+        // Keys without a name and codes no key makes show as what they are.
+        {0x2000, "Shift+Key 0x00"},
+        {0x6C, "Key 0x6C"},
+        {0xFF, "Key 0xFF"},
+        {0xE2, "Key 0xE2"},
+        {0x40FF, "Ctrl+Key 0xFF"},
+        {4163, "Code 0x1043"},
+        {65535, "Code 0xFFFF"},
+        {12, "Clear"},
+        {93, "Menu"},
+        {0x401C, "Ctrl+変換"},
+        {0xF3, "半角/全角"},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(ShortcutToText(code), text) << code;

@@ -15,6 +15,8 @@ inline constexpr std::uint16_t ShortcutShift = 0x2000;
 inline constexpr std::uint16_t ShortcutCtrl = 0x4000;
 inline constexpr std::uint16_t ShortcutAlt = 0x8000;
 inline constexpr std::uint16_t ShortcutKeyMask = 0x00FF;
+// Bits that are neither a key nor a modifier: no key press makes such a code.
+inline constexpr std::uint16_t ShortcutStrayBits = 0x1F00;
 
 // The virtual keys of the modifiers themselves: alone they make no shortcut.
 inline constexpr int VirtualKeyShift = 0x10;
@@ -28,7 +30,7 @@ struct VirtualKeyName {
 
 // Every key a shortcut can name, with the name its text uses (UTF-8).
 inline constexpr auto VirtualKeyNames = [] {
-    std::array<VirtualKeyName, 16 + 10 + 26 + 16 + 24 + 11 + 4> names{};
+    std::array<VirtualKeyName, 16 + 10 + 26 + 16 + 24 + 11 + 4 + 8> names{};
     std::size_t i = 0;
     for (const VirtualKeyName named : {
              VirtualKeyName{0x08, "BkSp"},
@@ -47,6 +49,20 @@ inline constexpr auto VirtualKeyNames = [] {
              {0x28, "Down"},
              {0x2D, "Ins"},
              {0x2E, "Del"},
+         }) {
+        names[i++] = named;
+    }
+    // Keys of a PC keyboard without a letter on them, and the Japanese
+    // keyboard's input keys, by the virtual keys Windows gives them.
+    for (const VirtualKeyName named : {
+             VirtualKeyName{0x0C, "Clear"},
+             {0x2C, "PrtSc"},
+             {0x5D, "Menu"},
+             {0x91, "ScrLk"},
+             {0x1C, "変換"},
+             {0x1D, "無変換"},
+             {0xF2, "カタカナ/ひらがな"},
+             {0xF3, "半角/全角"},
          }) {
         names[i++] = named;
     }
@@ -111,12 +127,53 @@ constexpr std::string_view VirtualKeyNameOf(int key) {
 }
 
 // A code as text: "Shift+", "Ctrl+", "Alt+" in that order, then the key's
-// name ("Shift+Ctrl+C"); empty for 0 and for a key without a name.
+// name ("Shift+Ctrl+C"). A key without a name shows its number ("Key 0xFF"),
+// a code with bits that are no modifier shows whole ("Code 0x1043"), so that
+// no code but 0 looks like no shortcut. Empty for 0.
 std::string ShortcutToText(std::uint16_t code);
 
+namespace detail {
+
+constexpr int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// "<prefix>0x" and exactly `digits` hexadecimal digits, or -1.
+constexpr long HexAfter(std::string_view text, std::string_view prefix, std::size_t digits) {
+    if (text.size() != prefix.size() + digits ||
+        !SameTextAscii(text.substr(0, prefix.size()), prefix)) {
+        return -1;
+    }
+    long value = 0;
+    for (const char c : text.substr(prefix.size())) {
+        const int digit = HexDigit(c);
+        if (digit < 0) {
+            return -1;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace detail
+
 // Text back to its code, the modifier words in any order and letter case; 0
-// for the empty text and for anything that names no key.
+// for the empty text and for anything that names no key. The number forms
+// read back only what ShortcutToText writes so.
 constexpr std::uint16_t TextToShortcut(std::string_view text) {
+    if (const long whole = detail::HexAfter(text, "Code 0x", 4);
+        whole > 0 && (whole & ShortcutStrayBits) != 0) {
+        return static_cast<std::uint16_t>(whole);
+    }
     std::uint16_t modifiers = 0;
     for (bool more = true; more;) {
         more = false;
@@ -137,6 +194,10 @@ constexpr std::uint16_t TextToShortcut(std::string_view text) {
         if (!named.name.empty() && SameTextAscii(named.name, text)) {
             return static_cast<std::uint16_t>(modifiers | named.key);
         }
+    }
+    if (const long key = detail::HexAfter(text, "Key 0x", 2);
+        key >= 0 && VirtualKeyNameOf(static_cast<int>(key)).empty()) {
+        return static_cast<std::uint16_t>(modifiers | key);
     }
     return 0;
 }

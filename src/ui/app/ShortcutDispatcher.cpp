@@ -1,6 +1,7 @@
 #include "ShortcutDispatcher.h"
 
 #include "ActionList.h"
+#include "TKNAction.h"
 #include "shortcuts/ShortcutKeys.h"
 
 #include <QApplication>
@@ -23,6 +24,14 @@ TKNAction* ShortcutDispatcher::ActionFor(const QKeyEvent& event) const {
 
 bool ShortcutDispatcher::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Shortcut && qobject_cast<TKNAction*>(watched) != nullptr &&
+        QApplication::activePopupWidget() == nullptr) {
+        // Qt's own shortcut map reaches a command only through a key this
+        // dispatch did not claim (after a tap on Alt the menu bar holds the
+        // focus, and Shift+2 matches "@"): outside an open menu, every key is
+        // decided here.
+        return true;
+    }
     if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
         !watched->isWidgetType() || QApplication::activeModalWidget() != nullptr ||
         QApplication::activePopupWidget() != nullptr) {

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -131,6 +132,9 @@ class TForm1 : public QMainWindow, private PickerListener {
     SettingValues CurrentSettings() const;
     void LoadSettingsFile();
     void ReportSettingsReadProblem();
+    // Once the window manager's frame is known: a window whose stored
+    // position could not be kept comes whole onto a screen by its real frame.
+    void PlaceByFrame();
     void SaveSettingsFile();
 
     // The colour shown.
@@ -239,6 +243,8 @@ class TForm1 : public QMainWindow, private PickerListener {
     QString refusedSettingsFile_;
     QString settingsReadProblem_;
     bool settingsSaved_ = true;
+    // A stored position that could not be kept, until the frame places it.
+    std::optional<QPoint> unreachablePosition_;
     bool closing_ = false;
     ApplicationWindows* windows_ = nullptr;
     std::unique_ptr<TForm2> form2_;

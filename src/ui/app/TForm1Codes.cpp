@@ -6,12 +6,14 @@
 #include "controls/TKNComboBox.h"
 #include "controls/TKNPanel.h"
 #include "lists/TForm2.h"
+#include "platform/ClipboardReader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 namespace kolvi {
 
@@ -20,6 +22,7 @@ namespace {
 // Only the first bytes of a text decide whether it is a code or a colour name
 // (names are at most 21 bytes), so megabytes on the clipboard cost nothing.
 constexpr qsizetype CodeTextLimit = 32;
+constexpr std::chrono::milliseconds ClipboardBound{1000};
 
 std::string CodeText(const QString& text) {
     return text.left(CodeTextLimit).toLocal8Bit().toStdString();
@@ -43,6 +46,9 @@ void TForm1::ConnectCodes() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && unreachablePosition_) {
+        PlaceByFrame();
+    }
     if ((watched == ComboBoxMainColor || watched == ComboBoxMainColor->lineEdit()) &&
         event->type() == QEvent::KeyPress) {
         return ComboBoxMainColorKeyPress(static_cast<QKeyEvent*>(event)->key());
@@ -76,8 +82,11 @@ bool TForm1::ComboBoxMainColorKeyPress(int key) {
 }
 
 void TForm1::ActionEditColorPasteExecute() {
-    const QString text = QApplication::clipboard()->text();
-    SetColor(ParseColorCode(CodeText(text), picker_.CurrentColor()));
+    // A program holding the clipboard that never answers must not freeze
+    // kolvi: after the bound the colour stays as it was.
+    if (const std::optional<QString> text = ReadClipboardText(ClipboardBound)) {
+        SetColor(ParseColorCode(CodeText(*text), picker_.CurrentColor()));
+    }
     if (isActiveWindow() && ComboBoxMainColor->isVisible()) {
         ComboBoxMainColor->setFocus();
     }

@@ -158,8 +158,24 @@ void TForm1::LoadSettingsFile() {
     for (const SettingKey& key : SettingsKeys()) {
         ApplySetting(key.target, values.Value(key.target));
     }
-    // The frame is not known before the window is shown: its designed outer size.
-    move(ReachableOnTheScreens(pos(), QSize(DesignWidth, DesignHeight)));
+    // The frame is not known before the window is shown: a position that
+    // must move is moved by the designed outer size now, and again by the
+    // real frame once it is on screen (PlaceByFrame).
+    const QPoint stored = pos();
+    move(ReachableOnTheScreens(stored, QSize(DesignWidth, DesignHeight)));
+    if (pos() != stored) {
+        unreachablePosition_ = stored;
+    }
+}
+
+void TForm1::PlaceByFrame() {
+    const QPoint stored = *unreachablePosition_;
+    unreachablePosition_.reset();
+    const QRect frame = frameGeometry();
+    const QPoint at = ReachableOnTheScreens(stored, frame.size());
+    if (at != frame.topLeft()) {
+        move(at);
+    }
 }
 
 void TForm1::ReportSettingsReadProblem() {

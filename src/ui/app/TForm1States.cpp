@@ -22,6 +22,9 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     }
     SetTrayIcon(false);
+    if (unreachablePosition_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     if (windows_->CurrentMode() == ApplicationWindows::Mode::Ruler) {
         return;
     }

@@ -59,8 +59,18 @@ TKNSpinEdit::TKNSpinEdit(const QString& name, QWidget* parent) : QLineEdit(paren
         new SpinArrowButton(QStringLiteral("KNUpDownUp"), QStyle::PE_IndicatorSpinUp, FUpDown);
     FDownButton =
         new SpinArrowButton(QStringLiteral("KNUpDownDown"), QStyle::PE_IndicatorSpinDown, FUpDown);
-    connect(FUpButton, &QAbstractButton::pressed, this, [this] { FUpDownClick(1); });
-    connect(FDownButton, &QAbstractButton::pressed, this, [this] { FUpDownClick(-1); });
+    // A step on the press and on every repeat while held; the edit is
+    // entered once the button is let go (taking the focus from a held button
+    // would end its repeat).
+    for (const auto& [button, direction] : {std::pair{FUpButton, 1}, {FDownButton, -1}}) {
+        QAbstractButton* arrow = button;
+        connect(arrow, &QAbstractButton::pressed, this, [this, d = direction] { Step(d); });
+        connect(arrow, &QAbstractButton::released, this, [this, arrow] {
+            if (!arrow->isDown()) {
+                FUpDownClick();
+            }
+        });
+    }
 
     connect(this, &QLineEdit::textChanged, this, &TKNSpinEdit::Change);
     SetEditRect();
@@ -235,8 +245,7 @@ QRect TKNSpinEdit::GetUpDownRect() const {
                  contents.height());
 }
 
-void TKNSpinEdit::FUpDownClick(int direction) {
-    Step(direction);
+void TKNSpinEdit::FUpDownClick() {
     if (isVisible() && isEnabled() && (focusPolicy() & Qt::ClickFocus)) {
         setFocus(Qt::MouseFocusReason);
     }

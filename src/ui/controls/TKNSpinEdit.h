@@ -52,7 +52,7 @@ class TKNSpinEdit : public QLineEdit {
     void Step(int direction);
     void SetEditRect();
     QRect GetUpDownRect() const;
-    void FUpDownClick(int direction);
+    void FUpDownClick();
 
     int FValue = 0;
     int FMaxValue = 0;

@@ -161,21 +161,29 @@ int TForm3::HeightStripSize() const {
     return PanelHeight->height();
 }
 
-void TForm3::KeepPosition() {
-    keptPos_ = pendingPos_.value_or(pos());
-    keepAttempts_ = 3;
+void TForm3::SizeKeepingPosition(QSize to) {
+    if (to == size()) {
+        return; // at a limit already: nothing changes, nothing to keep
+    }
+    // Only a size reaching past the screen makes a window manager move it.
+    const QPoint at = pendingPos_.value_or(pos());
+    const QScreen* screen = RulerScreen();
+    if (screen != nullptr && !screen->geometry().contains(QRect(at, to))) {
+        keptPos_ = at;
+    } else {
+        keptPos_.reset();
+    }
+    resize(to);
 }
 
 void TForm3::SetRulerWidth(int width) {
     pendingSize_.reset();
-    KeepPosition();
-    resize(ClampRulerExtent(width, screenSize_.width()), height());
+    SizeKeepingPosition(QSize(ClampRulerExtent(width, screenSize_.width()), height()));
 }
 
 void TForm3::SetRulerHeight(int height) {
     pendingSize_.reset();
-    KeepPosition();
-    resize(this->width(), ClampRulerExtent(height, screenSize_.height()));
+    SizeKeepingPosition(QSize(width(), ClampRulerExtent(height, screenSize_.height())));
 }
 
 void TForm3::MoveBy(int dx, int dy) {
@@ -190,8 +198,7 @@ void TForm3::ResizeBy(int dw, int dh) {
     const QSize to(ClampRulerExtent(from.width() + dw, screenSize_.width()),
                    ClampRulerExtent(from.height() + dh, screenSize_.height()));
     pendingSize_ = to;
-    KeepPosition();
-    resize(to);
+    SizeKeepingPosition(to);
 }
 
 void TForm3::SetMainColor(TColor color) {
@@ -287,10 +294,15 @@ void TForm3::moveEvent(QMoveEvent* event) {
     if (pendingPos_ && pos() == *pendingPos_) {
         pendingPos_.reset(); // the window manager has caught up
     }
-    if (keptPos_ && pos() != *keptPos_ && keepAttempts_ > 0) {
-        --keepAttempts_;
-        move(*keptPos_);
-        return;
+    // The window manager's answer to a size that reaches past the screen:
+    // it pushed the window back onto it, and the position goes back.
+    if (keptPos_ && event->spontaneous()) {
+        const QPoint kept = *keptPos_;
+        keptPos_.reset();
+        if (pos() != kept) {
+            move(kept);
+            return;
+        }
     }
     // Moved onto another monitor: measure on that one.
     if (isVisible() && screen_ != nullptr && RulerScreen() != screen_) {
@@ -319,6 +331,7 @@ void TForm3::changeEvent(QEvent* event) {
 
 void TForm3::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+
     if (pendingSize_ && size() == *pendingSize_) {
         pendingSize_.reset();
     }

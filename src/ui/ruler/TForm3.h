@@ -75,7 +75,7 @@ class TForm3 : public QWidget {
     void ApplyScreen();
     RulerInk Ink() const;
     // A size change keeps the position last asked for.
-    void KeepPosition();
+    void SizeKeepingPosition(QSize to);
     void DrawRulers();
     // A single mark at `position`, or a span from `anchor` to it.
     void ShowMark(bool horizontal, int position, std::optional<int> anchor = std::nullopt);
@@ -118,7 +118,6 @@ class TForm3 : public QWidget {
     // Where a sizing left the ruler: a window manager that pushes a growing
     // window back onto the screen moves it, and the origin must not move.
     std::optional<QPoint> keptPos_;
-    int keepAttempts_ = 0;
     bool nativeBackgroundSet_ = false;
 };
 

@@ -16,18 +16,49 @@ struct KeyPair {
 };
 
 // Keys with a fixed virtual-key code; letters, digits and F-keys are ranges.
-constexpr std::array<KeyPair, 32> NamedKeys = {{
-    {Qt::Key_Backspace, 0x08},    {Qt::Key_Tab, 0x09},       {Qt::Key_Return, 0x0D},
-    {Qt::Key_Enter, 0x0D},        {Qt::Key_Pause, 0x13},     {Qt::Key_Escape, 0x1B},
-    {Qt::Key_Space, 0x20},        {Qt::Key_PageUp, 0x21},    {Qt::Key_PageDown, 0x22},
-    {Qt::Key_End, 0x23},          {Qt::Key_Home, 0x24},      {Qt::Key_Left, 0x25},
-    {Qt::Key_Up, 0x26},           {Qt::Key_Right, 0x27},     {Qt::Key_Down, 0x28},
-    {Qt::Key_Insert, 0x2D},       {Qt::Key_Delete, 0x2E},    {Qt::Key_Semicolon, 0xBA},
-    {Qt::Key_Equal, 0xBB},        {Qt::Key_Comma, 0xBC},     {Qt::Key_Minus, 0xBD},
-    {Qt::Key_Period, 0xBE},       {Qt::Key_Slash, 0xBF},     {Qt::Key_BracketLeft, 0xDB},
-    {Qt::Key_BracketRight, 0xDD}, {Qt::Key_Backslash, 0xDC}, {Qt::Key_Apostrophe, 0xDE},
-    {Qt::Key_QuoteLeft, 0xC0},    {Qt::Key_Colon, 0xE1},     {Qt::Key_At, 0xE3},
-    {Qt::Key_AsciiCircum, 0xE4},  {Qt::Key_yen, 0xE6},
+constexpr std::array<KeyPair, 40> NamedKeys = {{
+    {Qt::Key_Backspace, 0x08},
+    {Qt::Key_Tab, 0x09},
+    {Qt::Key_Return, 0x0D},
+    {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Pause, 0x13},
+    {Qt::Key_Escape, 0x1B},
+    {Qt::Key_Space, 0x20},
+    {Qt::Key_PageUp, 0x21},
+    {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},
+    {Qt::Key_Home, 0x24},
+    {Qt::Key_Left, 0x25},
+    {Qt::Key_Up, 0x26},
+    {Qt::Key_Right, 0x27},
+    {Qt::Key_Down, 0x28},
+    {Qt::Key_Insert, 0x2D},
+    {Qt::Key_Delete, 0x2E},
+    {Qt::Key_Semicolon, 0xBA},
+    {Qt::Key_Equal, 0xBB},
+    {Qt::Key_Comma, 0xBC},
+    {Qt::Key_Minus, 0xBD},
+    {Qt::Key_Period, 0xBE},
+    {Qt::Key_Slash, 0xBF},
+    {Qt::Key_BracketLeft, 0xDB},
+    {Qt::Key_BracketRight, 0xDD},
+    {Qt::Key_Backslash, 0xDC},
+    {Qt::Key_Apostrophe, 0xDE},
+    {Qt::Key_QuoteLeft, 0xC0},
+    {Qt::Key_Colon, 0xE1},
+    {Qt::Key_At, 0xE3},
+    {Qt::Key_AsciiCircum, 0xE4},
+    {Qt::Key_yen, 0xE6},
+    // The keys Windows gives virtual keys of their own; the Japanese
+    // keyboard's by the codes its layout there sends.
+    {Qt::Key_Clear, 0x0C},
+    {Qt::Key_Print, 0x2C},
+    {Qt::Key_Menu, 0x5D},
+    {Qt::Key_ScrollLock, 0x91},
+    {Qt::Key_Henkan, 0x1C},
+    {Qt::Key_Muhenkan, 0x1D},
+    {Qt::Key_Hiragana_Katakana, 0xF2},
+    {Qt::Key_Zenkaku_Hankaku, 0xF3},
 }};
 
 // The keypad's digits and operators (with Num Lock on); with it off the keypad
@@ -148,8 +179,10 @@ std::uint16_t ShortcutFromKeyEvent(const QKeyEvent& event) {
         }
     }
     Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & Qt::GroupSwitchModifier) {
-        return 0; // AltGr types symbols; it is no modifier of a shortcut
+    if (modifiers & (Qt::GroupSwitchModifier | Qt::MetaModifier)) {
+        // AltGr types symbols and the Super key belongs to the desktop; a
+        // code has neither, so such a key is none of kolvi's.
+        return 0;
     }
     if (event.key() == Qt::Key_Backtab) {
         modifiers |= Qt::ShiftModifier;

@@ -35,7 +35,9 @@ int ShortcutListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ShortcutListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+    // The tooltip shows a caption the column cuts.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() ||
+        index.row() >= rowCount()) {
         return {};
     }
     const TKNAction* action = list_->Actions()[static_cast<std::size_t>(index.row())];

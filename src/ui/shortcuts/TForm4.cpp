@@ -59,6 +59,9 @@ TForm4::TForm4(const ActionList& picker, const ActionList& ruler, QWidget* paren
     ListViewTool->setGeometry(8, 24, 361, 249);
     ListViewTool->setModel(model_);
     ListViewTool->viewport()->installEventFilter(this);
+    ListViewTool->installEventFilter(this);
+    // A long caption keeps its end, where a pending key's " *" stands.
+    ListViewTool->setTextElideMode(Qt::ElideMiddle);
     ListViewTool->setRootIsDecorated(false);
     ListViewTool->setItemsExpandable(false);
     ListViewTool->setUniformRowHeights(true);
@@ -120,6 +123,7 @@ TForm4::~TForm4() {
     // its events pass this dialog's filter: the controls go first, not among
     // the children the base class deletes after this object.
     ListViewTool->viewport()->removeEventFilter(this);
+    ListViewTool->removeEventFilter(this);
     EditShortCut->removeEventFilter(this);
     delete TabControlBase;
 }
@@ -185,11 +189,30 @@ void TForm4::EditShortCutChange() {
 }
 
 void TForm4::EditShortCutKeyDown(const QKeyEvent& event) {
-    std::uint16_t code = 0;
-    if (!IsModifierKey(event.key())) {
-        code = ShortcutFromKeyEvent(event);
+    // A key no code can hold (a modifier alone, one with Super or AltGr)
+    // leaves the edit as it was.
+    const std::uint16_t code = IsModifierKey(event.key()) ? 0 : ShortcutFromKeyEvent(event);
+    if (code != 0) {
+        EditShortCut->setText(QString::fromStdString(ShortcutToText(code)));
     }
-    EditShortCut->setText(QString::fromStdString(ShortcutToText(code)));
+}
+
+bool TForm4::SwitchTabByKey(const QKeyEvent& event) {
+    // Ctrl+Tab and Ctrl+PgDn to the next tab, with Shift or Ctrl+PgUp back.
+    if (!(event.modifiers() & Qt::ControlModifier)) {
+        return false;
+    }
+    int step = 0;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_PageDown) {
+        step = event.modifiers() & Qt::ShiftModifier ? -1 : 1;
+    } else if (event.key() == Qt::Key_Backtab || event.key() == Qt::Key_PageUp) {
+        step = -1;
+    }
+    if (step == 0) {
+        return false;
+    }
+    TabBar->setCurrentIndex((TabBar->currentIndex() + step + TabBar->count()) % TabBar->count());
+    return true;
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
@@ -200,20 +223,28 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
             ListViewTool->clearSelection();
         }
     }
-    if (watched == EditShortCut) {
+    if (watched == ListViewTool && event->type() == QEvent::KeyPress &&
+        SwitchTabByKey(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
+    const bool keyEvent =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == EditShortCut && keyEvent) {
+        // Tab and Shift+Tab move the focus, as everywhere (on to 編集, which
+        // Space presses); every other key is the edit's to capture, Esc and
+        // the dialog's own access keys (Alt+E) too, and goes no further.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool movesFocus = (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+                                !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (movesFocus) {
+            return false;
+        }
         if (event->type() == QEvent::ShortcutOverride) {
-            // Every combination is the edit's to capture, the dialog's own
-            // access keys (Alt+E) too.
             event->accept();
             return true;
         }
-        if (event->type() == QEvent::KeyPress) {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            EditShortCutKeyDown(key);
-            // Esc is captured, not a close of the dialog; other keys go on
-            // (Tab still moves the focus).
-            return key.key() == Qt::Key_Escape;
-        }
+        EditShortCutKeyDown(key);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -28,13 +28,13 @@ class TForm4 : public QDialog {
     // The row whose new key is in the edit, not yet applied; -1 for none.
     int PendingRow = -1;
 
-    QWidget* TabControlBase;
-    QTabBar* TabBar;
-    QTreeView* ListViewTool;
-    QLabel* LabelShortCut;
-    TKNSpeedEdit* EditShortCut;
-    QPushButton* ButtonEditEdit;
-    QAction* ActionEditEdit;
+    QWidget* TabControlBase = nullptr;
+    QTabBar* TabBar = nullptr;
+    QTreeView* ListViewTool = nullptr;
+    QLabel* LabelShortCut = nullptr;
+    TKNSpeedEdit* EditShortCut = nullptr;
+    QPushButton* ButtonEditEdit = nullptr;
+    QAction* ActionEditEdit = nullptr;
 
     void TabControlBaseChange();
     void RefreshShortCutEdit();
@@ -49,6 +49,8 @@ class TForm4 : public QDialog {
     int SelectedRow() const;
     const ActionList& CurrentList() const;
     void EditShortCutKeyDown(const QKeyEvent& event);
+    // Ctrl+Tab and its kin switch the tabs from the list; false for other keys.
+    bool SwitchTabByKey(const QKeyEvent& event);
     void EditShortCutChange();
 
     const ActionList& picker_;

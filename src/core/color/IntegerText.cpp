@@ -1,23 +1,8 @@
 #include "IntegerText.h"
 
+#include "text/HexDigit.h"
+
 namespace kolvi {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
     std::size_t i = 0;
@@ -43,7 +28,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     std::uint64_t value = 0;
     if (hexStart > 0) {
         for (const char c : digits) {
-            const int digit = HexDigit(c);
+            const int digit = HexDigitValue(c);
             if (digit < 0) {
                 return std::nullopt;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/AsciiCase.h"
+#include "text/HexDigit.h"
 
 #include <array>
 #include <cstdint>
@@ -134,19 +135,6 @@ std::string ShortcutToText(std::uint16_t code);
 
 namespace detail {
 
-constexpr int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "<prefix>0x" and exactly `digits` hexadecimal digits, or -1.
 constexpr long HexAfter(std::string_view text, std::string_view prefix, std::size_t digits) {
     if (text.size() != prefix.size() + digits ||
@@ -155,7 +143,7 @@ constexpr long HexAfter(std::string_view text, std::string_view prefix, std::siz
     }
     long value = 0;
     for (const char c : text.substr(prefix.size())) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             return -1;
         }

@@ -60,27 +60,12 @@ class Iconv {
 
     bool Ready() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-    // Every byte converted, or false at the first one that cannot be.
-    bool Convert(std::string_view bytes, std::string& out) {
-        out.clear();
-        char* in = const_cast<char*>(bytes.data()); // iconv's signature; it does not write
-        std::size_t inLeft = bytes.size();
-        char buffer[256];
-        while (inLeft > 0) {
-            char* to = buffer;
-            std::size_t toLeft = sizeof buffer;
-            const std::size_t result = ::iconv(handle_, &in, &inLeft, &to, &toLeft);
-            out.append(buffer, static_cast<std::size_t>(to - buffer));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                return false;
-            }
-        }
-        return true;
-    }
+    enum class OnUnreadable { Stop, Mark };
 
-    // Unreadable bytes marked, each on its own.
-    std::string Decode(std::string_view bytes) {
-        std::string out;
+    // The bytes converted; at a byte that cannot be (or is cut off), either
+    // false at once or U+FFFD for it and on after it.
+    bool Convert(std::string_view bytes, std::string& out, OnUnreadable unreadable) {
+        out.clear();
         out.reserve(bytes.size() * 3 / 2 + 4);
         char* in = const_cast<char*>(bytes.data()); // iconv's signature; it does not write
         std::size_t inLeft = bytes.size();
@@ -91,14 +76,16 @@ class Iconv {
             const std::size_t result = ::iconv(handle_, &in, &inLeft, &to, &toLeft);
             out.append(buffer, static_cast<std::size_t>(to - buffer));
             if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                // An unreadable or cut-off byte: mark it and go on after it.
+                if (unreadable == OnUnreadable::Stop) {
+                    return false;
+                }
                 out += ReplacementCharacter;
                 ++in;
                 --inLeft;
                 ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);
             }
         }
-        return out;
+        return true;
     }
 
   private:
@@ -123,8 +110,9 @@ std::string AnsiToUtf8(std::string_view bytes) {
         return std::string(bytes);
     }
     Iconv decoder("UTF-8", "CP932");
-    if (decoder.Ready()) {
-        return decoder.Decode(bytes);
+    if (std::string out; decoder.Ready()) {
+        decoder.Convert(bytes, out, Iconv::OnUnreadable::Mark);
+        return out;
     }
     // Without CP932 in the C library: keep what is ASCII, mark the rest.
     std::string out;
@@ -143,7 +131,7 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out) {
         return false;
     }
     Iconv encoder("CP932", "UTF-8");
-    return encoder.Ready() && encoder.Convert(utf8, out);
+    return encoder.Ready() && encoder.Convert(utf8, out, Iconv::OnUnreadable::Stop);
 }
 
 } // namespace kolvi

@@ -58,8 +58,9 @@ class KeysFaultsTest(unittest.TestCase):
             session.write_settings(b"[Options]\r\nColorStr=#FF0000\r\n")
             session.start_kolvi()
             window = session.main_window()
-            # A real owner of the clipboard, stopped: it never answers a request.
-            owner = subprocess.Popen(["xclip", "-i", "-selection", "clipboard", "-loops", "1"],
+            # A real owner of the clipboard (in the foreground, so that the
+            # process stopped is the one that owns it), stopped: it never answers.
+            owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"],
                                      env=session.env, stdin=subprocess.PIPE,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             owner.stdin.write(b"#00FF00")
@@ -73,9 +74,16 @@ class KeysFaultsTest(unittest.TestCase):
                 # kolvi answers the next key at once: it reverses and copies.
                 session.key(window, "ctrl+i")
                 session.key(window, "ctrl+shift+c")
-                copied = session.wait_for(
-                    lambda: (lambda t: t if t.startswith("#") else None)(session.clipboard()),
-                    "the copy after the paste", timeout=8)
+                def copy_made():
+                    # Asked with a bound: the stopped owner holds the clipboard
+                    # until kolvi's copy takes it.
+                    try:
+                        text = session.run(["xclip", "-o", "-selection", "clipboard"],
+                                           check=False, timeout=1).stdout
+                    except subprocess.TimeoutExpired:
+                        return None
+                    return text if text.startswith("#") else None
+                copied = session.wait_for(copy_made, "the copy after the paste", timeout=8)
                 self.assertEqual(copied, "#00FFFF", "the paste kept red; then reversed")
                 self.assertLess(time.monotonic() - started, 8)
             finally:

@@ -273,6 +273,15 @@ class Session:
         info = self.window_info(window)
         return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
 
+    def settled_origin(self, window):
+        """Where a window's content stands once it has stopped moving (a window
+        placed beside another may be placed again when its frame arrives)."""
+        def still():
+            first = self.client_origin(window)
+            time.sleep(0.3)
+            return first if self.client_origin(window) == first else None
+        return self.wait_for(still, "the window to stand still")
+
     def screenshot(self):
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, check=True, timeout=30).stdout

@@ -6,8 +6,6 @@ The favourites file is read back byte for byte after every step."""
 
 import hashlib
 import os
-import shutil
-import time
 import unittest
 
 from kolvi_session import Session
@@ -27,12 +25,7 @@ class Option:
         self.picker = session.main_window()
         self.window = session.wait_for(lambda: (session.windows("^Option") or [None])[0],
                                        "the option window")
-
-        def settled():
-            first = session.client_origin(self.window)
-            time.sleep(0.3)
-            return first if session.client_origin(self.window) == first else None
-        self.origin = session.wait_for(settled, "the option window to stand still")
+        self.origin = session.settled_origin(self.window)
 
     def at(self, x, y):
         return self.origin[0] + x, self.origin[1] + MENU_BAR + y

@@ -34,7 +34,7 @@ class OptionWindowTest(unittest.TestCase):
                 width = int(session.window_info(picker)["Width"])
                 return oy == py and ox - (px + width) in (1, 2)  # the frames' borders
 
-            ox, oy = session.client_origin(option)
+            ox, oy = session.settled_origin(option)
 
             def click(x, y):
                 session.mouse(("mousemove", ox + x, oy + MENU_BAR + y), ("click", 1))
@@ -91,7 +91,7 @@ class OptionWindowTest(unittest.TestCase):
             picker = session.main_window()
             option = session.wait_for(lambda: (session.windows("^Option") or [None])[0],
                                       "the option window")
-            ox, oy = session.client_origin(option)
+            ox, oy = session.settled_origin(option)
 
             def click(x, y, button=1):
                 session.mouse(("mousemove", ox + x, oy + MENU_BAR + y), ("click", button))

@@ -82,9 +82,9 @@ TEST_F(ShortcutDialog, AKeyCapturedInTheEditIsAppliedByEditAndShownEverywhere) {
     ASSERT_EQ(QApplication::focusWidget(), dialog->EditShortCut);
 
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_EQ(Edit(), QStringLiteral("Ctrl+I")) << "a modifier alone changes nothing";
-    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Edit(), QString()) << "a modifier alone";
     EXPECT_EQ(Cell(2, 1), QStringLiteral("反転(I) *"));
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Edit(), QStringLiteral("Shift+Ctrl+C"));
     Press(Qt::Key_Exclam, Qt::ShiftModifier);
     EXPECT_EQ(Edit(), QStringLiteral("Shift+1"));

@@ -189,10 +189,14 @@ void TForm4::EditShortCutChange() {
 }
 
 void TForm4::EditShortCutKeyDown(const QKeyEvent& event) {
-    // A key no code can hold (a modifier alone, one with Super or AltGr)
-    // leaves the edit as it was.
-    const std::uint16_t code = IsModifierKey(event.key()) ? 0 : ShortcutFromKeyEvent(event);
-    if (code != 0) {
+    // While only modifiers are held the edit is empty; the next key completes
+    // the combination. A key no code can hold (with Super or AltGr, or one
+    // without a virtual key) leaves the edit as it was.
+    if (IsModifierKey(event.key())) {
+        EditShortCut->clear();
+        return;
+    }
+    if (const std::uint16_t code = ShortcutFromKeyEvent(event); code != 0) {
         EditShortCut->setText(QString::fromStdString(ShortcutToText(code)));
     }
 }

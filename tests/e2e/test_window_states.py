@@ -80,9 +80,10 @@ class WindowStatesTest(unittest.TestCase):
             session.wait_for(lambda: session.windows("^kolvi$") == [window], "kolvi to come back")
 
     def test_a_stored_position_off_every_screen_comes_back_onto_the_screen(self):
-        # The screen is 1024 x 768; the window 417 x 330 outside.
-        for stored, expected in (((2000, 100), (607, 100)), ((-500, -300), (0, 0)),
-                                 ((300, 760), (300, 438)),
+        # The screen is 1024 x 768; the window with openbox's frame 362 x 345
+        # outside: a window that must move comes whole onto the screen.
+        for stored, expected in (((2000, 100), (662, 100)), ((-500, -300), (0, 0)),
+                                 ((300, 760), (300, 423)),
                                  ((800, 100), (800, 100)), ((-300, 5), (-300, 5))):
             with self.subTest(stored=stored), Session() as session:
                 session.write_settings(b"[Position]\r\nx=%d\r\ny=%d\r\n" % stored)

@@ -21,9 +21,9 @@ namespace {
 
 constexpr QSize TabControlSize(465, 313);
 
+// The modifiers a code holds; Super and AltGr are keys no code holds.
 bool IsModifierKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt;
 }
 
 } // namespace

@@ -4,10 +4,8 @@ command kolvi's keys did not name, a stored position off every screen left the
 window's bottom below the screen, and a clipboard owner that never answers
 froze kolvi for 15 seconds."""
 
-import os
 import signal
 import subprocess
-import time
 import unittest
 
 from kolvi_session import Session
@@ -70,7 +68,6 @@ class KeysFaultsTest(unittest.TestCase):
             owner.send_signal(signal.SIGSTOP)
             try:
                 session.key(window, "shift+ctrl+v")
-                started = time.monotonic()
                 # kolvi answers the next key at once: it reverses and copies.
                 session.key(window, "ctrl+i")
                 session.key(window, "ctrl+shift+c")
@@ -85,7 +82,6 @@ class KeysFaultsTest(unittest.TestCase):
                     return text if text.startswith("#") else None
                 copied = session.wait_for(copy_made, "the copy after the paste", timeout=8)
                 self.assertEqual(copied, "#00FFFF", "the paste kept red; then reversed")
-                self.assertLess(time.monotonic() - started, 8)
             finally:
                 owner.send_signal(signal.SIGCONT)
                 owner.kill()

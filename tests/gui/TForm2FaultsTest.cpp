@@ -5,7 +5,6 @@
 #include "OptionWindowFixture.h"
 
 #include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -24,6 +24,7 @@ class ContextMenuOnRelease : public QObject {
 
   private:
     QPointer<QWidget> pressed_;
+    quint64 pressedTime_ = 0;
     QPoint pressedAt_;
     bool otherButtonHeld_ = false;
     bool sending_ = false;

@@ -28,8 +28,8 @@ bool ShortcutDispatcher::eventFilter(QObject* watched, QEvent* event) {
         QApplication::activePopupWidget() == nullptr) {
         // Qt's own shortcut map reaches a command only through a key this
         // dispatch did not claim (after a tap on Alt the menu bar holds the
-        // focus, and Shift+2 matches "@"): outside an open menu, every key is
-        // decided here.
+        // focus, and Shift+2 matches "@"): unless a menu or another popup is
+        // open, every key is decided here.
         return true;
     }
     if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||

@@ -41,13 +41,15 @@ class Connection {
     Display* display_;
 };
 
-// The next event for `window` of `type`, or false once the deadline passed.
-bool WaitForEvent(Display* display, Window window, int type, Clock::time_point deadline,
+// The next event for `window` that `wanted` accepts, or false once the
+// deadline passed.
+template <class Wanted>
+bool WaitForEvent(Display* display, Window window, Wanted wanted, Clock::time_point deadline,
                   XEvent& event) {
     while (true) {
         while (XPending(display) > 0) {
             XNextEvent(display, &event);
-            if (event.type == type && event.xany.window == window) {
+            if (event.xany.window == window && wanted(event)) {
                 return true;
             }
         }
@@ -74,6 +76,9 @@ QByteArray TakeProperty(Display* display, Window window, Atom property, Atom& ty
     if (XGetWindowProperty(display, window, property, 0, Longs, True, AnyPropertyType, &type,
                            &format, &count, &after, &data) != Success) {
         type = None;
+        return {};
+    }
+    if (data == nullptr) {
         return {};
     }
     QByteArray bytes(reinterpret_cast<const char*>(data),
@@ -103,7 +108,8 @@ std::optional<QString> ReadOverX11(Display* qtDisplay, std::chrono::milliseconds
         XConvertSelection(display, clipboard, target, property, window, CurrentTime);
         XFlush(display);
         XEvent event{};
-        if (!WaitForEvent(display, window, SelectionNotify, deadline, event)) {
+        const auto answered = [](const XEvent& e) { return e.type == SelectionNotify; };
+        if (!WaitForEvent(display, window, answered, deadline, event)) {
             return std::nullopt; // the owner did not answer in time
         }
         if (event.xselection.property == None) {
@@ -112,9 +118,15 @@ std::optional<QString> ReadOverX11(Display* qtDisplay, std::chrono::milliseconds
         Atom type = None;
         QByteArray bytes = TakeProperty(display, window, property, type);
         if (type == incremental) {
-            // A large text comes in parts; its first part holds any code.
+            // A large text comes in parts, each a new value of the property
+            // (deleting it above was the signal to send one); the first part
+            // holds any code.
             XFlush(display);
-            if (!WaitForEvent(display, window, PropertyNotify, deadline, event)) {
+            const auto part = [property](const XEvent& e) {
+                return e.type == PropertyNotify && e.xproperty.atom == property &&
+                       e.xproperty.state == PropertyNewValue;
+            };
+            if (!WaitForEvent(display, window, part, deadline, event)) {
                 return std::nullopt;
             }
             bytes = TakeProperty(display, window, property, type);

@@ -210,8 +210,13 @@ FileProblem ReplaceKolviFile(const std::string& link, std::string_view bytes) {
     }
     // Renaming over a file the user made read-only would defeat the point of
     // it; the write bits count for root too, who may write anything.
-    if (replacing && ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+    if (replacing && (existing.st_mode & 0222) == 0) {
         return {FileProblem::Kind::ReadOnly, 0, 0};
+    }
+    if (replacing && ::access(path.c_str(), W_OK) != 0) {
+        // A read-only file system is said as such, not as a read-only file.
+        return errno == EROFS ? SystemProblem(EROFS)
+                              : FileProblem{FileProblem::Kind::ReadOnly, 0, 0};
     }
     const std::string folder = FolderOf(path);
     const std::string name = NameOf(path);

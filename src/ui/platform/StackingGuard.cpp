@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #if KOLVI_HAVE_X11
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "platform/NetWmState.h"
+
 #include <xcb/xproto.h>
 #endif
 
@@ -23,41 +23,6 @@ namespace {
 Display* QtDisplay() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->display() : nullptr;
-}
-
-// _NET_WM_STATE as the window manager keeps it.
-bool HasState(Display* display, Window window, Atom property, Atom state) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) != Success) {
-        return false;
-    }
-    bool found = false;
-    if (type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            found = found || atoms[i] == state;
-        }
-    }
-    XFree(data);
-    return found;
-}
-
-void AskState(Display* display, Window window, Atom property, long action, Atom state) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = property;
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = action; // 0 remove, 1 add
-    request.xclient.data.l[1] = static_cast<long>(state);
-    request.xclient.data.l[3] = 1; // from an application
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
 }
 
 } // namespace
@@ -83,6 +48,10 @@ bool StackingGuard::nativeEventFilter(const QByteArray& eventType, void* message
         return false;
     }
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    // Only a window that exists on the server is asked about (winId would make one).
+    if (window_.isNull() || window_->handle() == nullptr) {
+        return false;
+    }
     if (change->atom == netWmState_ && change->window == window_->winId()) {
         // Once Qt has handled the change too.
         checkQueued_ = true;
@@ -94,17 +63,17 @@ bool StackingGuard::nativeEventFilter(const QByteArray& eventType, void* message
 void StackingGuard::Check() {
     checkQueued_ = false;
     Display* display = QtDisplay();
-    if (display == nullptr || !wanted_()) {
+    if (display == nullptr || window_.isNull() || window_->handle() == nullptr || !wanted_()) {
         return;
     }
     const auto window = static_cast<Window>(window_->winId());
     const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
     const Atom below = XInternAtom(display, "_NET_WM_STATE_BELOW", False);
-    if (HasState(display, window, netWmState_, below)) {
-        AskState(display, window, netWmState_, 0, below);
+    if (HasNetWmState(display, window, below)) {
+        AskNetWmState(display, window, false, below);
     }
-    if (!HasState(display, window, netWmState_, above)) {
-        AskState(display, window, netWmState_, 1, above);
+    if (!HasNetWmState(display, window, above)) {
+        AskNetWmState(display, window, true, above);
     }
     XFlush(display);
 }

@@ -2,10 +2,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <functional>
-
-class QWindow;
 
 namespace kolvi {
 
@@ -25,7 +25,7 @@ class StackingGuard : public QObject, public QAbstractNativeEventFilter {
   private:
     void Check();
 
-    QWindow* window_;
+    QPointer<QWindow> window_;
     std::function<bool()> wanted_;
     unsigned long netWmState_ = 0;
     bool checkQueued_ = false;

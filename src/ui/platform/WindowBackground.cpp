@@ -19,14 +19,39 @@ void SetNativeBackground(QWindow* window, const QColor& color) {
     if (display == nullptr || window == nullptr) {
         return;
     }
-    // A TrueColor visual of 24 bits: the pixel is the colour's RGB.
-    const unsigned long pixel = static_cast<unsigned long>(color.rgb() & 0xFFFFFF);
     // A window manager resizes its frame around the window first: the frame
     // shows in the grown part until the window follows, so it gets the colour
-    // too (a frameless window's frame is never drawn on by the manager).
-    Window current = static_cast<Window>(window->winId());
+    // too (a frameless window's frame is never drawn on by the manager). Only
+    // windows about the window's own size are frames: a virtual root, or
+    // anything as large as the screen, keeps its own.
+    constexpr unsigned FrameSlack = 64;
     const Window root = DefaultRootWindow(display);
-    while (current != 0 && current != root) {
+    Window current = static_cast<Window>(window->winId());
+    unsigned ownWidth = 0;
+    unsigned ownHeight = 0;
+    for (bool own = true; current != 0 && current != root; own = false) {
+        Window geometryRoot = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (XGetGeometry(display, current, &geometryRoot, &x, &y, &width, &height, &border,
+                         &depth) == 0) {
+            break;
+        }
+        if (own) {
+            ownWidth = width;
+            ownHeight = height;
+        } else if (width > ownWidth + FrameSlack || height > ownHeight + FrameSlack) {
+            break;
+        }
+        // TrueColor pixels are the colour's RGB; a 32-bit window's also opaque.
+        unsigned long pixel = static_cast<unsigned long>(color.rgb() & 0xFFFFFF);
+        if (depth == 32) {
+            pixel |= 0xFF000000UL;
+        }
         XSetWindowBackground(display, current, pixel);
         Window rootReturn = 0;
         Window parent = 0;

@@ -265,6 +265,7 @@ QScreen* TForm3::RulerScreen() const {
 void TForm3::ApplyScreen() {
     pendingPos_.reset();
     pendingSize_.reset();
+    keptPos_.reset();
     screen_ = RulerScreen();
     screenSize_ = screen_->geometry().size();
     const int sw = screenSize_.width();

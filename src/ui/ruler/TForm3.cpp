@@ -173,7 +173,13 @@ void TForm3::SizeKeepingPosition(QSize to) {
     } else {
         keptPos_.reset();
     }
-    resize(to);
+    // The size goes to the window system with a position: the one last asked
+    // for, not one a late answer of the window manager left in the widget.
+    if (pendingPos_) {
+        setGeometry(QRect(*pendingPos_, to));
+    } else {
+        resize(to);
+    }
 }
 
 void TForm3::SetRulerWidth(int width) {

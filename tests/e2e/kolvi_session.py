@@ -10,6 +10,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -350,5 +351,13 @@ class Session:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
+        if exc_type is not None:
+            # What every kolvi of a failed session said, and how it ended,
+            # before its folder goes.
+            for process in self.processes:
+                if hasattr(process, "log"):
+                    print("kolvi %s (exit %s) said:\n%s" % (process.args, process.poll(),
+                                                             self.log_of(process)[-4000:]),
+                          file=sys.stderr)
         self.close()

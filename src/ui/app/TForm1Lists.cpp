@@ -143,15 +143,11 @@ std::string NewLine(const TForm2& window, std::size_t except) {
     return FormatColorCode(window.BaseColorValue()) + window.NameBytes(except);
 }
 
-bool EditingFavorites(const TForm2& window) {
-    return window.FavoritesEditable();
-}
-
 } // namespace
 
 void TForm1::ActionSubEditExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*window)) {
+    if (window == nullptr || !window->FavoritesEditable()) {
         return;
     }
     const int row = window->List()->SelectedRow();
@@ -183,7 +179,7 @@ void TForm1::ActionSubApplyExecute() {
 
 void TForm1::ActionSubAddExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*window) || window->Name().isEmpty()) {
+    if (window == nullptr || !window->FavoritesEditable() || window->Name().isEmpty()) {
         return;
     }
     const int row = window->List()->SelectedRow();
@@ -196,7 +192,7 @@ void TForm1::ActionSubAddExecute() {
 
 void TForm1::ActionSubDeleteExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*window)) {
+    if (window == nullptr || !window->FavoritesEditable()) {
         return;
     }
     const int row = window->List()->SelectedRow();
@@ -213,7 +209,7 @@ void TForm1::ActionSubDeleteExecute() {
 
 void TForm1::ActionSubUpExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*window)) {
+    if (window == nullptr || !window->FavoritesEditable()) {
         return;
     }
     const int row = window->List()->SelectedRow();
@@ -227,7 +223,7 @@ void TForm1::ActionSubUpExecute() {
 
 void TForm1::ActionSubDownExecute() {
     TForm2* window = ShownOptionWindow();
-    if (window == nullptr || !EditingFavorites(*window)) {
+    if (window == nullptr || !window->FavoritesEditable()) {
         return;
     }
     const int row = window->List()->SelectedRow();

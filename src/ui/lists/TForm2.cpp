@@ -407,10 +407,14 @@ void TForm2::LoadHistory() {
     SetListMode(1);
 }
 
+FileProblem TForm2::WriteFavoritesFile(std::string_view bytes) const {
+    QDir().mkpath(QFileInfo(favorites_.write).absolutePath());
+    return ReplaceKolviFile(favorites_.write, bytes);
+}
+
 void TForm2::SaveFavorites() {
     std::string text = model_->Lines().FileText();
-    QDir().mkpath(QFileInfo(favorites_.write).absolutePath());
-    const FileProblem problem = ReplaceKolviFile(favorites_.write, text);
+    const FileProblem problem = WriteFavoritesFile(text);
     if (!problem) {
         unsavedFavorites_.reset();
         lastSaveProblem_.clear();
@@ -435,8 +439,7 @@ bool TForm2::SaveUnsavedFavorites() {
     if (!unsavedFavorites_) {
         return true;
     }
-    QDir().mkpath(QFileInfo(favorites_.write).absolutePath());
-    const FileProblem problem = ReplaceKolviFile(favorites_.write, *unsavedFavorites_);
+    const FileProblem problem = WriteFavoritesFile(*unsavedFavorites_);
     if (!problem) {
         unsavedFavorites_.reset();
         return true;

@@ -95,6 +95,8 @@ class TForm2 : public QMainWindow {
     void ImageCursorColorMouseDown(QPoint at);
     void ShowContrast();
     QString FavoritesReadPath() const;
+    // The favourites' bytes replacing the file where saves go (its folder made first).
+    FileProblem WriteFavoritesFile(std::string_view bytes) const;
     QString SaveProblemText(const FileProblem& problem) const;
     void TellReadProblem(const QString& path, const FileProblem& problem);
     void Tell(const QString& text);

@@ -2,7 +2,7 @@
 // window is made of at the least (a 256 x 256 image, a menu bar of three
 // Japanese menus and a focused editable combo, all in the same Japanese face),
 // quitting after its first paint when asked, measured the same way as kolvi.
-#include "app/StartupProbe.h"
+#include "ui/app/StartupProbe.h"
 
 #include <QApplication>
 #include <QComboBox>

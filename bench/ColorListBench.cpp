@@ -1,8 +1,8 @@
 // Reading a 100,000-line favourites file and filtering its lines, against
 // reading the same bytes into memory in the same run (tools/bench prints the
 // ratio).
-#include "lists/ColorLines.h"
-#include "platform/KolviFile.h"
+#include "core/lists/ColorLines.h"
+#include "ui/platform/KolviFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,11 @@
 // Strip and field drag steps in the real main window (offscreen platform): the
 // time from a mouse move event to every widget repainted, against a floor of
 // repainting the same window with no picker work.
-#include "app/ApplicationSetup.h"
-#include "app/TForm1.h"
-#include "controls/TKNImage.h"
-#include "platform/InstanceChannel.h"
+#include "ui/app/ApplicationSetup.h"
+#include "ui/app/TForm1.h"
+#include "ui/common/TKNAction.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/platform/InstanceChannel.h"
 
 #include <QApplication>
 #include <QMouseEvent>

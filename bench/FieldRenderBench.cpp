@@ -1,6 +1,6 @@
 // One field render per picker mode, against memset of the same 196,608 bytes in
 // the same run (tools/bench prints the ratios).
-#include "color/ColorPicker.h"
+#include "core/color/ColorPicker.h"
 
 #include <benchmark/benchmark.h>
 

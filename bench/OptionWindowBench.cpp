@@ -3,9 +3,10 @@
 // beside showing a bare window of the same size in the same run; and one
 // docking step (the picker moved, the option window placed beside it),
 // against moving a bare window.
-#include "app/ApplicationSetup.h"
-#include "app/TForm1.h"
-#include "platform/InstanceChannel.h"
+#include "ui/app/ApplicationSetup.h"
+#include "ui/app/TForm1.h"
+#include "ui/common/TKNAction.h"
+#include "ui/platform/InstanceChannel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
         form.show();
         ProcessUntilShown(form);
         return Milliseconds([&] {
-            form.Action("ActionOptionSub")->trigger();
+            form.Action(kolvi::ActionId::ActionOptionSub)->trigger();
             ProcessUntilShown(*OptionWindow());
         });
     };
@@ -116,7 +117,7 @@ int main(int argc, char* argv[]) {
     kolvi::TForm1 form({}, kolvi::CreateInstanceChannel(), {settings, settings, {}});
     form.show();
     ProcessUntilShown(form);
-    form.Action("ActionOptionSub")->trigger();
+    form.Action(kolvi::ActionId::ActionOptionSub)->trigger();
     QWidget* option = OptionWindow();
     ProcessUntilShown(*option);
     form.activateWindow();

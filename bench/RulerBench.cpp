@@ -2,10 +2,10 @@
 // ratios): a mark-drag step (the bare scale copied, band, lines and label
 // drawn, the image widget repainted) against a plain copy of the same bytes,
 // and a show's drawing of both scales.
-#include "app/ApplicationSetup.h"
-#include "controls/TKNImage.h"
-#include "ruler/RulerGeometry.h"
-#include "ruler/RulerPainting.h"
+#include "core/ruler/RulerGeometry.h"
+#include "ui/app/ApplicationSetup.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/ruler/RulerPainting.h"
 
 #include <QApplication>
 #include <QPolygon>

@@ -1,6 +1,6 @@
 // Decodes arbitrary bytes as kolvi decodes the text of its files: the result
 // is always well-formed UTF-8, and UTF-8 input comes back unchanged.
-#include "text/AnsiText.h"
+#include "core/text/AnsiText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Colour codes arrive from the clipboard, the settings file and list files:
 // any bytes, any length. Checks the parser against a plain reading of the
 // notations written here independently, and round trips every code it accepts.
-#include "color/ColorCode.h"
-#include "text/AsciiCase.h"
+#include "core/color/ColorCode.h"
+#include "core/text/AsciiCase.h"
 
 #include <array>
 #include <cstddef>

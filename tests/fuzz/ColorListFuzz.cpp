@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as a colour-list file: every line kept is a valid
 // entry, writing the list and reading it back gives the same lines, and
 // nothing grows beyond the input.
-#include "lists/ColorLines.h"
-#include "lists/ColorList.h"
+#include "core/lists/ColorLines.h"
+#include "core/lists/ColorList.h"
 
 #include <cstddef>
 #include <cstdint>

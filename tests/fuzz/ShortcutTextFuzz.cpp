@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as shortcut text: a code found is one whose text names
 // a key and reads back as the same code.
-#include "shortcuts/ShortcutCode.h"
+#include "core/shortcuts/ShortcutCode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "TForm1Fixture.h"
 
-#include "app/ApplicationWindows.h"
+#include "ui/common/ApplicationWindows.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ struct RulerMode : TForm1Fixture {
 TEST_F(RulerMode, MinimiseRestoreAndActivateActOnTheRuler) {
     EXPECT_EQ(form->Windows().FrontWindow(), &ruler);
     // No tray under the offscreen platform: an ordinary minimise.
-    form->Action("ActionEditMinimize")->trigger();
+    form->Action(ActionId::ActionEditMinimize)->trigger();
     EXPECT_TRUE(ruler.isMinimized());
     EXPECT_FALSE(form->isVisible()) << "the hidden picker stays hidden";
 
@@ -42,7 +42,7 @@ TEST_F(RulerMode, BackInPickerModeThePickerIsInFrontAgain) {
     ruler.hide();
     form->show();
     EXPECT_EQ(form->Windows().FrontWindow(), form.get());
-    form->Action("ActionEditMinimize")->trigger();
+    form->Action(ActionId::ActionEditMinimize)->trigger();
     EXPECT_TRUE(form->isMinimized());
     form->WMTrayNotify();
     EXPECT_FALSE(form->isMinimized());

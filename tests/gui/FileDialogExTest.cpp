@@ -1,5 +1,5 @@
-#include "controls/TOpenDialogEx.h"
-#include "controls/TSaveDialogEx.h"
+#include "ui/controls/TOpenDialogEx.h"
+#include "ui/controls/TSaveDialogEx.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "controls/TKNFindDialog.h"
+#include "ui/controls/TKNFindDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // One QApplication for every GUI test, set up as kolvi sets up its own, and
 // sealed off from the desktop it runs on: the offscreen platform, private
 // runtime and config folders, and no instance channel unless a test makes one.
-#include "app/ApplicationSetup.h"
+#include "ui/app/ApplicationSetup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

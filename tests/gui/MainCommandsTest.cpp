@@ -1,7 +1,7 @@
 #include "TForm1Fixture.h"
 
-#include "controls/TKNComboBox.h"
-#include "controls/TKNPanel.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNPanel.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -48,23 +48,23 @@ class OpenedUrls : public QObject {
 
 TEST_F(MainCommands, EverySettingSurvivesARestart) {
     QTest::keyClick(Control<TKNComboBox>("ComboBoxMainColor"), Qt::Key_F3);
-    form->Action("ActionOptionLowerCase")->trigger();
-    form->Action("ActionOptionStayOnTop")->trigger();
+    form->Action(ActionId::ActionOptionLowerCase)->trigger();
+    form->Action(ActionId::ActionOptionStayOnTop)->trigger();
     form->SetColorRGB(0, 0, 255);
     ChooseNotation(1);
-    form->Action("ActionEditReverse")->SetShortcutCode(0x4000 | 'J');
+    form->Action(ActionId::ActionEditReverse)->SetShortcutCode(0x4000 | 'J');
     form->move(240, 150);
     ASSERT_FALSE(Saved().isEmpty());
 
     Reopen();
     EXPECT_EQ(form->Picker().PickerMode(), 2);
-    EXPECT_TRUE(form->Action("ActionOptionMainMode2")->isChecked());
-    EXPECT_TRUE(form->Action("ActionOptionLowerCase")->isChecked());
-    EXPECT_TRUE(form->Action("ActionOptionStayOnTop")->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionMainMode2)->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionLowerCase)->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionStayOnTop)->isChecked());
     EXPECT_EQ(form->Picker().CurrentColor(), MakeColor(0, 0, 255));
     EXPECT_EQ(Control<TKNComboBox>("ComboBoxMainColor")->currentText(), "0000ff");
     EXPECT_EQ(form->pos(), QPoint(240, 150));
-    EXPECT_EQ(form->Action("ActionEditReverse")->shortcut(), QKeySequence("Ctrl+J"));
+    EXPECT_EQ(form->Action(ActionId::ActionEditReverse)->shortcut(), QKeySequence("Ctrl+J"));
     EXPECT_TRUE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 }
 
@@ -104,7 +104,7 @@ TEST(SettingsLocation, TheFileBesideTheProgramUnlessItCannotBeWrittenOrASpareIsN
 }
 
 TEST_F(MainCommands, LowerCaseNeverChangesHowColoursAreStored) {
-    form->Action("ActionOptionLowerCase")->trigger();
+    form->Action(ActionId::ActionOptionLowerCase)->trigger();
     form->SetColorRGB(0xAB, 0xCD, 0xEF);
     EXPECT_EQ(Control<TKNComboBox>("ComboBoxMainColor")->currentText(), "#abcdef");
     EXPECT_TRUE(Saved().contains("ColorStr=#ABCDEF\r\n"));
@@ -114,20 +114,20 @@ TEST_F(MainCommands, TheCommandLineOverridesTheFileAndIsSaved) {
     form.reset();
     WriteSettings("[Options]\r\nRulerRun=0\r\nvisible=0\r\n");
     Open({"-o", "-r", "-R", "/p"});
-    EXPECT_TRUE(form->Action("ActionOptionRulerRun")->isChecked());
-    EXPECT_TRUE(form->Action("ActionOptionSub")->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionRulerRun)->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionSub)->isChecked());
     const QByteArray saved = Saved();
     EXPECT_TRUE(saved.contains("RulerRun=1\r\n"));
     EXPECT_TRUE(saved.contains("visible=1\r\n"));
 
     Reopen({"-r", "-p"}); // applied in order: ends in picker mode
-    EXPECT_FALSE(form->Action("ActionOptionRulerRun")->isChecked());
+    EXPECT_FALSE(form->Action(ActionId::ActionOptionRulerRun)->isChecked());
 }
 
 TEST_F(MainCommands, RulerModeLeavesSixMainActionsEnabled) {
-    form->EnableActionLists(false, true);
+    form->Actions().EnableForMode(true);
     std::vector<QString> enabled;
-    for (const TKNAction* action : form->MainActionList()->Actions()) {
+    for (const TKNAction* action : form->Actions().Main().Actions()) {
         if (action->isEnabled()) {
             enabled.push_back(action->objectName());
         }
@@ -135,7 +135,7 @@ TEST_F(MainCommands, RulerModeLeavesSixMainActionsEnabled) {
     EXPECT_EQ(enabled, (std::vector<QString>{"ActionEditCursorColor", "ActionEditMinimize",
                                              "ActionEditClose", "ActionOptionMinimizeHide",
                                              "ActionOptionRulerRun", "ActionOptionMutex"}));
-    for (const TKNAction* action : form->RulerActionList()->Actions()) {
+    for (const TKNAction* action : form->Actions().Ruler().Actions()) {
         EXPECT_TRUE(action->isEnabled());
     }
     // Copy is off in ruler mode; its key does nothing.
@@ -144,24 +144,24 @@ TEST_F(MainCommands, RulerModeLeavesSixMainActionsEnabled) {
                     Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "untouched");
 
-    form->EnableActionLists(true, false);
-    EXPECT_TRUE(form->Action("ActionEditColorCopy")->isEnabled());
-    EXPECT_FALSE(form->Action("ActionRulerPicker")->isEnabled());
+    form->Actions().EnableForMode(false);
+    EXPECT_TRUE(form->Action(ActionId::ActionEditColorCopy)->isEnabled());
+    EXPECT_FALSE(form->Action(ActionId::ActionRulerPicker)->isEnabled());
 }
 
 TEST_F(MainCommands, AKeyRunsTheFirstEnabledActionWithItsShortcutUnlessADialogIsOpen) {
     int toRuler = 0;
     int toPicker = 0;
-    QObject::connect(form->Action("ActionEditRuler"), &QAction::triggered, form.get(),
+    QObject::connect(form->Action(ActionId::ActionEditRuler), &QAction::triggered, form.get(),
                      [&] { ++toRuler; });
-    QObject::connect(form->Action("ActionRulerPicker"), &QAction::triggered, form.get(),
+    QObject::connect(form->Action(ActionId::ActionRulerPicker), &QAction::triggered, form.get(),
                      [&] { ++toPicker; });
     QTest::keyClick(Control<TKNComboBox>("ComboBoxMainColor"), Qt::Key_R, Qt::ControlModifier);
-    form->EnableActionLists(false, true);
+    form->Actions().EnableForMode(true);
     QTest::keyClick(Control<TKNComboBox>("ComboBoxMainColor"), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(toRuler, 1);
     EXPECT_EQ(toPicker, 1);
-    form->EnableActionLists(true, false);
+    form->Actions().EnableForMode(false);
 
     QApplication::clipboard()->setText("untouched");
     QTimer::singleShot(0, [] {
@@ -170,7 +170,7 @@ TEST_F(MainCommands, AKeyRunsTheFirstEnabledActionWithItsShortcutUnlessADialogIs
         QTest::keyClick(dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Cancel)->click();
     });
-    form->Action("ActionHelpOnline")->trigger();
+    form->Action(ActionId::ActionHelpOnline)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "untouched") << "the key went to the dialog";
 }
 
@@ -190,7 +190,7 @@ TEST_F(MainCommands, ShiftedDigitAndPunctuationShortcutsFireByTheirKey) {
     };
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    TKNAction* reverse = form->Action("ActionEditReverse");
+    TKNAction* reverse = form->Action(ActionId::ActionEditReverse);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         reverse->SetShortcutCode(row.shortcut);
@@ -208,16 +208,16 @@ TEST_F(MainCommands, TheLockOptionTakesAndGivesUpTheLockAtOnce) {
         return CreatePlatformInstanceChannel()->RunningInstanceHoldsLock();
     };
     EXPECT_TRUE(otherStartFindsLock());
-    form->Action("ActionOptionMutex")->trigger();
-    EXPECT_FALSE(form->Action("ActionOptionMutex")->isChecked());
+    form->Action(ActionId::ActionOptionMutex)->trigger();
+    EXPECT_FALSE(form->Action(ActionId::ActionOptionMutex)->isChecked());
     EXPECT_FALSE(otherStartFindsLock());
-    form->Action("ActionOptionMutex")->trigger();
+    form->Action(ActionId::ActionOptionMutex)->trigger();
     EXPECT_TRUE(otherStartFindsLock());
 }
 
 TEST_F(MainCommands, HelpOpensTheGuideAndTheManualOnlyOnOk) {
     OpenedUrls opened;
-    form->Action("ActionHelpReadme")->trigger();
+    form->Action(ActionId::ActionHelpReadme)->trigger();
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_TRUE(opened.urls[0].toLocalFile().endsWith("/readme.txt"));
 
@@ -230,7 +230,7 @@ TEST_F(MainCommands, HelpOpensTheGuideAndTheManualOnlyOnOk) {
             EXPECT_TRUE(box->text().endsWith("manual.html"));
             box->button(button)->click();
         });
-        form->Action("ActionHelpOnline")->trigger();
+        form->Action(ActionId::ActionHelpOnline)->trigger();
     }
     ASSERT_EQ(opened.urls.size(), 2) << "Cancel opens nothing";
     EXPECT_TRUE(opened.urls[1].toLocalFile().endsWith("/manual.html"));
@@ -244,8 +244,9 @@ TEST_F(MainCommands, MenusOfferTheActionsInTheirOrderWithTheirKeys) {
     EXPECT_EQ(popup, (QStringList{"ActionEditColorCopy", "ActionEditColorPaste", "-",
                                   "ActionEditReverse", "-", "ActionOptionMainMode0",
                                   "ActionOptionMainMode1", "ActionOptionMainMode2"}));
-    EXPECT_EQ(form->Action("ActionEditColorCopy")->shortcut(), QKeySequence("Ctrl+Shift+C"));
-    EXPECT_EQ(form->Action("ActionEditClose")->shortcut(), QKeySequence("Alt+F4"));
+    EXPECT_EQ(form->Action(ActionId::ActionEditColorCopy)->shortcut(),
+              QKeySequence("Ctrl+Shift+C"));
+    EXPECT_EQ(form->Action(ActionId::ActionEditClose)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(Control<QAction>("MenuHelpVersion")->isEnabled());
     EXPECT_TRUE(Control<QAction>("MenuHelpVersion")->text().startsWith("&Version 3.00\t"));
 }

@@ -2,8 +2,8 @@
 
 #include "TForm1Fixture.h"
 
-#include "lists/ColorListView.h"
-#include "lists/TForm2.h"
+#include "ui/lists/ColorListView.h"
+#include "ui/lists/TForm2.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -23,8 +23,8 @@ struct OptionWindow : TForm1Fixture {
         favorites.write(Favourites());
         favorites.close();
         TForm1Fixture::SetUp();
-        form->Action("ActionOptionSub")->trigger();
-        window = Form2;
+        form->Action(ActionId::ActionOptionSub)->trigger();
+        window = &form->OptionWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
@@ -50,7 +50,7 @@ struct OptionWindow : TForm1Fixture {
         }
         return texts;
     }
-    void Run(const char* action) { form->Action(action)->trigger(); }
+    void Run(ActionId action) { form->Action(action)->trigger(); }
     TForm2* window = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "TForm1Fixture.h"
 
-#include "controls/TKNComboBox.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "controls/TKNSpinEdit.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/controls/TKNSpinEdit.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -140,7 +140,7 @@ TEST_F(PickerInput, TypedCodesApplyAtOnceWithMissingDigitsAsZero) {
         QTest::keyClick(keys, Qt::Key_Backspace);
         QTest::keyClicks(keys, row.typed);
         EXPECT_EQ(Current(), row.color);
-        EXPECT_EQ(form->OutMode(), row.outMode);
+        EXPECT_EQ(static_cast<int>(form->Session().notation), row.outMode);
         EXPECT_EQ(edit->text(), row.typed) << "typing is never rewritten";
     }
     ChooseNotation(0);
@@ -154,7 +154,7 @@ TEST_F(PickerInput, TypedCodesApplyAtOnceWithMissingDigitsAsZero) {
     EXPECT_EQ(edit->text(), "#0F0000") << "keypad Enter too";
 
     // The lower-case codes are rewritten too, never the text being typed.
-    form->Action("ActionOptionLowerCase")->trigger();
+    form->Action(ActionId::ActionOptionLowerCase)->trigger();
     edit->selectAll();
     QTest::keyClicks(keys, "#1A2b");
     EXPECT_EQ(edit->text(), "#1A2b");
@@ -193,7 +193,7 @@ TEST_F(PickerInput, PasteTakesCodesAndIgnoresEverythingElse) {
     EXPECT_EQ(Current(), MakeColor(0, 255, 0)) << "no text on the clipboard";
     EXPECT_EQ(Control<TKNPanel>("PanelBeforeColor")->Color(), QColor(255, 0, 0))
         << "paste keeps the before colour";
-    EXPECT_TRUE(form->History().Lines().empty());
+    EXPECT_TRUE(form->Session().history.Lines().empty());
 }
 
 TEST_F(PickerInput, CopyPutsTheFullCodeOutAndRecordsTheColour) {
@@ -206,13 +206,13 @@ TEST_F(PickerInput, CopyPutsTheFullCodeOutAndRecordsTheColour) {
     EXPECT_EQ(Control<TKNPanel>("PanelBeforeColor")->Color(), QColor(0x12, 0, 0));
 
     form->SetColorRGB(255, 0, 0);
-    form->Action("ActionOptionLowerCase")->trigger();
+    form->Action(ActionId::ActionOptionLowerCase)->trigger();
     ChooseNotation(2);
-    ASSERT_EQ(form->OutMode(), 2);
+    ASSERT_EQ(static_cast<int>(form->Session().notation), 2);
     Control<QPushButton>("ButtonColorCopy")->click();
     EXPECT_EQ(clipboard->text(), "0x000000ff");
     Control<QPushButton>("ButtonColorCopy")->click();
-    EXPECT_EQ(form->History().Lines(),
+    EXPECT_EQ(form->Session().history.Lines(),
               (std::vector<std::string>{"#FF0000#FF0000", "#120000#120000"}));
 }
 

@@ -1,5 +1,5 @@
-#include "shortcuts/ShortcutKeys.h"
-#include "shortcuts/ShortcutMenuStyle.h"
+#include "ui/common/ShortcutKeys.h"
+#include "ui/shortcuts/ShortcutMenuStyle.h"
 
 #include <QApplication>
 

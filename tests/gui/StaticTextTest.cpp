@@ -1,4 +1,4 @@
-#include "controls/TKNStaticText.h"
+#include "ui/controls/TKNStaticText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "app/ApplicationWindows.h"
-#include "app/TForm1.h"
-#include "platform/InstanceChannel.h"
+#include "ui/app/TForm1.h"
+#include "ui/common/ActionRegistry.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/QtColor.h"
+#include "ui/common/TKNAction.h"
+#include "ui/platform/InstanceChannel.h"
 
 #include <QAction>
 #include <QApplication>

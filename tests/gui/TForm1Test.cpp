@@ -1,9 +1,9 @@
 #include "TForm1Fixture.h"
 
-#include "controls/TKNComboBox.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "controls/TKNSpinEdit.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/controls/TKNSpinEdit.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -25,7 +25,7 @@ TEST_F(TForm1Start, ShowsTheStartColourEverywhere) {
     EXPECT_EQ(Control<TKNComboBox>("ComboBoxMainColor")->currentText(), "#FF0000");
     EXPECT_EQ(Control<TKNComboBox>("ComboBoxMainColor")->count(), 3);
     EXPECT_EQ(Control<TKNComboBox>("ComboBoxMainColor")->itemText(2), "0x000000FF");
-    EXPECT_TRUE(form->Action("ActionOptionMainMode0")->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionMainMode0)->isChecked());
 }
 
 TEST_F(TForm1Start, ControlsSitWhereTheLayoutPutsThem) {
@@ -71,7 +71,7 @@ TEST_F(TForm1Start, FunctionKeysSwitchThePickerMode) {
         SCOPED_TRACE(row.mode);
         QTest::keyClick(Control<TKNComboBox>("ComboBoxMainColor"), row.key);
         EXPECT_EQ(form->Picker().PickerMode(), row.mode);
-        EXPECT_TRUE(form->MainActionList()->Actions()[14 + row.mode]->isChecked());
+        EXPECT_TRUE(form->Actions().Main().Actions()[14 + row.mode]->isChecked());
         EXPECT_EQ(PixelOf(Control<TKNImage>("ImageMainImage"), {128, 64}), row.fieldAt128x64);
     }
 }

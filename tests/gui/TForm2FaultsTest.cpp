@@ -4,7 +4,7 @@
 // line or mix encodings, and the window's own small faults.
 #include "OptionWindowFixture.h"
 
-#include "controls/TKNImage.h"
+#include "ui/controls/TKNImage.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -42,7 +42,7 @@ TEST_F(FourFavourites, AfterADeleteNothingIsSelectedSoASecondPressDeletesNothing
     EXPECT_EQ(NameShown(), "b") << "the fields keep what was deleted";
     EXPECT_FALSE(Part<QPushButton>("ButtonSubDelete")->isEnabled());
     Click("ButtonSubDelete");
-    Run("ActionSubDelete");
+    Run(ActionId::ActionSubDelete);
     EXPECT_EQ(File(), "#111111a\r\n#333333c\r\n#444444d\r\n") << "a second press deletes nothing";
 }
 
@@ -76,12 +76,12 @@ TEST_F(FourFavourites, TheFieldsShowTheSelectedRowHoweverTheSelectionChanges) {
     }
     {
         SCOPED_TRACE("a command moves the row");
-        Run("ActionSubUp");
+        Run(ActionId::ActionSubUp);
         shows(2, "d");
     }
     // 変更 then changes the row the user sees.
     Name("dd");
-    Run("ActionSubEdit");
+    Run(ActionId::ActionSubEdit);
     EXPECT_EQ(File(), "#111111a\r\n#222222b\r\n#444444dd\r\n#333333c\r\n");
 }
 
@@ -91,8 +91,8 @@ TEST_F(OptionWindow, AFavouritesFileThatCannotBeReadIsShownReadOnlyAndNeverWritt
     QFile::remove(folder.filePath("favorite.dat"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("favorite.dat"));
     Open();
-    form->Action("ActionOptionSub")->trigger();
-    window = Form2;
+    form->Action(ActionId::ActionOptionSub)->trigger();
+    window = &form->OptionWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QStringList told = Notices();
     ASSERT_EQ(told.size(), 1);
@@ -100,7 +100,7 @@ TEST_F(OptionWindow, AFavouritesFileThatCannotBeReadIsShownReadOnlyAndNeverWritt
     Name("new");
     EXPECT_FALSE(Part<QPushButton>("ButtonSubAdd")->isEnabled());
     EXPECT_TRUE(Part<QLineEdit>("EditColorName")->isReadOnly());
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_TRUE(QFileInfo(folder.filePath("favorite.dat")).isDir()) << "nothing saved over it";
     EXPECT_EQ(window->Lines()->Lines().size(), 0u);
 }
@@ -110,7 +110,7 @@ TEST_F(OptionWindow, AReadOnlyFavouritesFileIsNotReplaced) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     Select(0);
     Name("more");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), Favourites()) << "the file as the user left it";
     EXPECT_EQ(window->Lines()->Lines().size(), 3u) << "the edit stays on screen";
     const QStringList told = Notices();
@@ -125,10 +125,10 @@ TEST_F(OptionWindow, AnEditThatCouldNotBeSavedIsSavedAtExit) {
         QStringLiteral("favorite.dat.saving-%1").arg(QCoreApplication::applicationPid()));
     ASSERT_TRUE(QDir().mkpath(busy + "/inside"));
     Select(0);
-    Run("ActionSubDelete");
+    Run(ActionId::ActionSubDelete);
     EXPECT_EQ(File(), Favourites());
-    Run("ActionSubRecent");
-    Run("ActionSubFavorite");
+    Run(ActionId::ActionSubRecent);
+    Run(ActionId::ActionSubFavorite);
     EXPECT_EQ(window->Lines()->Lines().Strings(), std::vector<std::string>{"#12345Gbad"})
         << "the unsaved edit is what the favourites show";
     ASSERT_TRUE(QDir(busy).removeRecursively());
@@ -138,14 +138,14 @@ TEST_F(OptionWindow, AnEditThatCouldNotBeSavedIsSavedAtExit) {
 
 TEST_F(OptionWindow, ANameIsOneLineOfAnyLength) {
     Name("injected\r\n#0000FFsecond");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), "#FF0000red\r\n#12345Gbad\r\n#FF0000injected  #0000FFsecond\r\n");
     const QString longName(40000, QLatin1Char('n'));
     Name(longName);
     EXPECT_EQ(Part<QLineEdit>("EditColorName")->text().size(), longName.size());
     Select(0);
     Name(longName);
-    Run("ActionSubEdit");
+    Run(ActionId::ActionSubEdit);
     EXPECT_TRUE(File().startsWith("#FF0000" + longName.toUtf8() + "\r\n"));
     Select(1);
     Select(0);
@@ -162,10 +162,10 @@ TEST_F(ShiftJisFavourites, NamesKeepTheirBytesAndNewOnesTakeTheFilesEncoding) {
     Select(0);
     EXPECT_EQ(Part<QLineEdit>("EditColorName")->text(), "オレンジ");
     window->SetBaseColor(MakeColor(0, 0, 255));
-    Run("ActionSubEdit");
+    Run(ActionId::ActionSubEdit);
     EXPECT_EQ(File(), "#0000FF" + OrangeCp932 + "\r\n#000000plain\r\n") << "unchanged name";
     Name("ブルー");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), "#0000FF" + OrangeCp932 +
                           "\r\n#0000FF\x83\x75\x83\x8b\x81\x5b\r\n"
                           "#000000plain\r\n")
@@ -174,16 +174,16 @@ TEST_F(ShiftJisFavourites, NamesKeepTheirBytesAndNewOnesTakeTheFilesEncoding) {
 
 TEST_F(OptionWindow, NewNamesInAUtf8FileStayUtf8) {
     Name("ブルー");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     Name("オレンジ");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), "#FF0000red\r\n#12345Gbad\r\n#FF0000ブルー\r\n#FF0000オレンジ\r\n");
 }
 
 TEST_F(OptionWindow, EachScreenSampleShowsAtOnce) {
-    form->Action("ActionEditCursorColor")->trigger();
-    const QImage* sample = form->CursorSample();
-    ASSERT_NE(sample, nullptr);
+    form->Action(ActionId::ActionEditCursorColor)->trigger();
+    const std::optional<QImage>& sample = form->Session().cursorSample;
+    ASSERT_TRUE(sample.has_value());
     EXPECT_EQ(Part<TKNImage>("ImageCursorColor")->Image(),
               sample->scaled(sample->width() * 4, sample->height() * 4));
 }
@@ -196,7 +196,7 @@ TEST_F(OptionWindow, ItIsAToolWindowOfThePickerAndGoesWithItsMinimise) {
     EXPECT_EQ(window->windowHandle()->transientParent(), form->windowHandle());
     form->showMinimized();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(form->Action("ActionOptionSub")->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionSub)->isChecked());
     form->showNormal();
     EXPECT_TRUE(window->isVisible());
 }
@@ -211,7 +211,7 @@ TEST_F(OptionWindow, TabLeavesTheTextSample) {
 
 TEST_F(OptionWindow, RowTextKeepsItsDescenders) {
     Name("__________");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     auto* list = window->List();
     const QRect row = list->visualRect(list->model()->index(2, 0));
     const QImage image = list->viewport()->grab().toImage();
@@ -262,7 +262,7 @@ TEST_F(OddlyNamedColorsFiles, EveryFileIsARadioItemShownAsItIsNamed) {
     EXPECT_EQ(items[3], "&3 オレンジ");
     auto* item = window->findChild<QAction*>("MenuSubColorsList3");
     ASSERT_NE(item->actionGroup(), nullptr);
-    EXPECT_EQ(item->actionGroup(), form->Action("ActionSubFavorite")->actionGroup());
+    EXPECT_EQ(item->actionGroup(), form->Action(ActionId::ActionSubFavorite)->actionGroup());
     EXPECT_TRUE(item->actionGroup()->isExclusive()) << "drawn as a radio item";
     item->trigger();
     EXPECT_EQ(window->windowTitle(), "Option - [オレンジ]");

@@ -1,9 +1,9 @@
 #include "OptionWindowFixture.h"
 
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "lists/ColorListView.h"
-#include "lists/TForm2.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/lists/ColorListView.h"
+#include "ui/lists/TForm2.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,33 +25,33 @@ TEST_F(OptionWindow, FavouritesEditedThroughTheirCommandsAreWrittenAfterEachChan
     EXPECT_EQ(Part<QLineEdit>("EditColorName")->text(), "red");
     EXPECT_EQ(window->BaseColorValue(), MakeColor(255, 0, 0));
 
-    Run("ActionSubDown");
+    Run(ActionId::ActionSubDown);
     EXPECT_EQ(File(), "#12345Gbad\r\n#FF0000red\r\n") << "the swap is saved";
     EXPECT_EQ(window->List()->SelectedRow(), 1);
-    Run("ActionSubDown");
+    Run(ActionId::ActionSubDown);
     EXPECT_EQ(File(), "#12345Gbad\r\n#FF0000red\r\n") << "down on the last row does nothing";
 
     Select(0);
     form->SetColorRGB(0, 0, 255); // the base swatch follows the current colour
     EXPECT_EQ(window->BaseColorValue(), MakeColor(0, 0, 255));
     Name("blue");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), "#12345Gbad\r\n#0000FFblue\r\n#FF0000red\r\n") << "added after the selection";
     EXPECT_EQ(window->List()->SelectedRow(), 0);
-    Run("ActionSubUp");
+    Run(ActionId::ActionSubUp);
     EXPECT_EQ(File(), "#12345Gbad\r\n#0000FFblue\r\n#FF0000red\r\n") << "up on the first row";
 
     Name("");
-    Run("ActionSubEdit");
-    Run("ActionSubAdd");
+    Run(ActionId::ActionSubEdit);
+    Run(ActionId::ActionSubAdd);
     EXPECT_EQ(File(), "#12345Gbad\r\n#0000FFblue\r\n#FF0000red\r\n") << "no name, no change";
 
     Name("ブルー");
-    Run("ActionSubEdit");
+    Run(ActionId::ActionSubEdit);
     EXPECT_EQ(File(), "#0000FFブルー\r\n#0000FFblue\r\n#FF0000red\r\n");
     for (int i = 0; i < 3; ++i) {
         Select(0);
-        Run("ActionSubDelete");
+        Run(ActionId::ActionSubDelete);
     }
     EXPECT_EQ(File(), "") << "no favourites: a file of 0 bytes";
 }
@@ -64,46 +64,47 @@ TEST_F(OptionWindow, GuardsFollowTheSelectionAndTheListOnView) {
     EXPECT_TRUE(Part<QPushButton>("ButtonSubDelete")->isEnabled());
 
     form->SetColorRGB(255, 0, 0);
-    form->Action("ActionEditColorCopy")->trigger();
-    Run("ActionSubRecent");
+    form->Action(ActionId::ActionEditColorCopy)->trigger();
+    Run(ActionId::ActionSubRecent);
     EXPECT_EQ(window->windowTitle(), "Option - [出力履歴]");
     EXPECT_EQ(window->Lines()->Lines().Strings(), (std::vector<std::string>{"#FF0000#FF0000"}));
     Select(0);
     EXPECT_EQ(Part<QLineEdit>("EditColorName")->text(), "#FF0000");
     EXPECT_TRUE(Part<QLineEdit>("EditColorName")->isReadOnly());
     EXPECT_FALSE(Part<QPushButton>("ButtonSubAdd")->isVisible()) << "only favourites are edited";
-    Run("ActionSubDelete");
+    Run(ActionId::ActionSubDelete);
     EXPECT_EQ(window->Lines()->Lines().size(), 1u);
 }
 
 TEST_F(OptionWindow, ClipboardApplyAndTheTestColours) {
     ChooseNotation(2);
-    form->Action("ActionOptionLowerCase")->trigger();
+    form->Action(ActionId::ActionOptionLowerCase)->trigger();
     Select(0);
     // The swatch takes any colour (a drop from the picker's swatches, say).
     window->SetBaseColor(MakeColor(0x12, 0x34, 0x56));
-    Run("ActionSubToClipboard");
+    Run(ActionId::ActionSubToClipboard);
     EXPECT_EQ(QApplication::clipboard()->text(), "0x00563412");
-    EXPECT_TRUE(form->History().Lines().empty()) << "the history is the copy command's only";
+    EXPECT_TRUE(form->Session().history.Lines().empty())
+        << "the history is the copy command's only";
 
-    Run("ActionSubApply");
+    Run(ActionId::ActionSubApply);
     EXPECT_EQ(form->CurrentColor(), MakeColor(0x12, 0x34, 0x56));
 
-    Run("ActionSubTestFont");
-    Run("ActionSubTestBack");
-    EXPECT_FALSE(form->Action("ActionSubTestFont")->isChecked());
-    EXPECT_TRUE(form->Action("ActionSubTestBack")->isChecked());
+    Run(ActionId::ActionSubTestFont);
+    Run(ActionId::ActionSubTestBack);
+    EXPECT_FALSE(form->Action(ActionId::ActionSubTestFont)->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionSubTestBack)->isChecked());
     form->SetColorRGB(0, 0, 255);
     EXPECT_EQ(Part<TKNPanel>("PanelTestBack")->Color(), QColor(0, 0, 255));
-    EXPECT_EQ(form->TestBackColor(), MakeColor(0, 0, 255));
+    EXPECT_EQ(form->Session().testBackColor, MakeColor(0, 0, 255));
     EXPECT_TRUE(Part<QWidget>("MemoTest")->toolTip().startsWith("コントラスト "))
         << "the contrast follows every colour change";
     const QString blue = Part<QWidget>("MemoTest")->toolTip();
     form->SetColorRGB(255, 255, 255);
     EXPECT_NE(Part<QWidget>("MemoTest")->toolTip(), blue);
     EXPECT_EQ(Part<QWidget>("PanelTestFont")->toolTip(), Part<QWidget>("MemoTest")->toolTip());
-    Run("ActionSubTestBack");
-    EXPECT_FALSE(form->Action("ActionSubTestBack")->isChecked());
+    Run(ActionId::ActionSubTestBack);
+    EXPECT_FALSE(form->Action(ActionId::ActionSubTestBack)->isChecked());
 }
 
 TEST_F(OptionWindow, RowsShowTheirSwatchAndTheSelectionByFocus) {
@@ -126,9 +127,9 @@ TEST_F(OptionWindow, AClickOnTheCursorSamplePicksItsPixel) {
     const TColor before = form->CurrentColor();
     QTest::mouseClick(image, Qt::LeftButton, {}, {35, 35});
     EXPECT_EQ(form->CurrentColor(), before) << "no sample yet: nothing happens";
-    form->Action("ActionEditCursorColor")->trigger();
-    const QImage* sample = form->CursorSample();
-    ASSERT_NE(sample, nullptr);
+    form->Action(ActionId::ActionEditCursorColor)->trigger();
+    const std::optional<QImage>& sample = form->Session().cursorSample;
+    ASSERT_TRUE(sample.has_value());
     form->SetColorRGB(1, 2, 3);
     QTest::mouseClick(image, Qt::LeftButton, {}, {35, 35});
     const QColor picked = sample->pixelColor(8, 8);
@@ -138,7 +139,7 @@ TEST_F(OptionWindow, AClickOnTheCursorSamplePicksItsPixel) {
 TEST_F(OptionWindow, ClosingHidesItAndUnchecksItsOption) {
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(form->Action("ActionOptionSub")->isChecked());
+    EXPECT_FALSE(form->Action(ActionId::ActionOptionSub)->isChecked());
 }
 
 TEST_F(OptionWindow, AFailedSaveIsToldOnceInJapaneseAndPromisesNoRetryThatCannotWork) {
@@ -146,7 +147,7 @@ TEST_F(OptionWindow, AFailedSaveIsToldOnceInJapaneseAndPromisesNoRetryThatCannot
     QFile::remove(folder.filePath("favorite.dat"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("favorite.dat"));
     Select(0);
-    Run("ActionSubDelete");
+    Run(ActionId::ActionSubDelete);
     EXPECT_EQ(window->Lines()->Lines().size(), 1u) << "the edit stays on screen";
     const QStringList told = Notices();
     ASSERT_EQ(told.size(), 1);
@@ -154,7 +155,7 @@ TEST_F(OptionWindow, AFailedSaveIsToldOnceInJapaneseAndPromisesNoRetryThatCannot
     EXPECT_FALSE(told[0].contains("もう一度")) << "no retry can replace a folder";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing blocks the user";
     Select(0);
-    Run("ActionSubDelete");
+    Run(ActionId::ActionSubDelete);
     EXPECT_EQ(Notices().size(), 1) << "the same reason is told once";
 }
 
@@ -185,12 +186,12 @@ TEST_F(ColorsFolder, FilesAreMenuItemsWithAccessKeysAndOpenReadOnly) {
     EXPECT_EQ(window->windowTitle(), "Option - [web]");
     EXPECT_EQ(window->Lines()->Lines().Strings(),
               (std::vector<std::string>{"#102030from web.dat"}));
-    EXPECT_FALSE(form->Action("ActionSubFavorite")->isChecked());
-    EXPECT_FALSE(form->Action("ActionSubRecent")->isChecked());
+    EXPECT_FALSE(form->Action(ActionId::ActionSubFavorite)->isChecked());
+    EXPECT_FALSE(form->Action(ActionId::ActionSubRecent)->isChecked());
     EXPECT_TRUE(window->findChild<QAction*>("MenuSubColorsList1")->isChecked());
     EXPECT_FALSE(Part<QPushButton>("ButtonSubAdd")->isVisible());
     EXPECT_TRUE(Part<QLineEdit>("EditColorName")->isReadOnly());
-    Run("ActionSubFavorite");
+    Run(ActionId::ActionSubFavorite);
     EXPECT_EQ(window->windowTitle(), "Option - [お気に入り]");
     EXPECT_FALSE(window->findChild<QAction*>("MenuSubColorsList1")->isChecked());
 }

@@ -1,8 +1,8 @@
 #include "TForm1Fixture.h"
 
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "ruler/TForm3.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/ruler/TForm3.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -29,7 +29,7 @@ struct Ruler : TForm1Fixture {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-        ruler = Form3;
+        ruler = &form->RulerWindow();
         ASSERT_NE(ruler, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler));
     }
@@ -49,12 +49,12 @@ struct Ruler : TForm1Fixture {
 TEST_F(Ruler, CtrlRSwitchesBothWaysAndOnlyOneWindowShows) {
     EXPECT_TRUE(ruler->isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->Action("ActionEditColorCopy")->isEnabled());
-    EXPECT_TRUE(form->Action("ActionRulerClear")->isEnabled());
+    EXPECT_FALSE(form->Action(ActionId::ActionEditColorCopy)->isEnabled());
+    EXPECT_TRUE(form->Action(ActionId::ActionRulerClear)->isEnabled());
     QTest::keyClick(ruler, Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(ruler->isVisible());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->Action("ActionRulerClear")->isEnabled());
+    EXPECT_FALSE(form->Action(ActionId::ActionRulerClear)->isEnabled());
     // Back in picker mode the ruler's plain keys are no commands.
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const QPoint before = ruler->pos();
@@ -88,16 +88,16 @@ TEST_F(Ruler, MarksSpansAndSnapping) {
     Send(top, QEvent::MouseButtonRelease, Qt::RightButton, {300, 20});
     EXPECT_NE(At("ImageRulerH", {300, 39}), Red);
 
-    form->Action("ActionRulerClear")->trigger();
+    form->Action(ActionId::ActionRulerClear)->trigger();
     EXPECT_NE(At("ImageRulerH", {0, 39}), Red);
     EXPECT_NE(At("ImageRulerV", {30, 200}), Red);
 }
 
 TEST_F(Ruler, StripsAndCommandsKeepTheSizeLimits) {
     ruler->resize(150, 150);
-    form->Action("ActionRulerHDown")->trigger();
+    form->Action(ActionId::ActionRulerHDown)->trigger();
     EXPECT_EQ(ruler->width(), 80) << "150 - 100 stops at 80";
-    form->Action("ActionRulerVUp")->trigger();
+    form->Action(ActionId::ActionRulerVUp)->trigger();
     EXPECT_EQ(ruler->height(), 250);
 
     auto* strip = Part<TKNPanel>("PanelWidth");
@@ -146,11 +146,11 @@ TEST_F(Ruler, ForwardedArgumentsSwitchModeAndTheTitleDotFollowsActivation) {
     form->WMCopyData({"-p"});
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(ruler->isVisible());
-    EXPECT_FALSE(form->Action("ActionOptionRulerRun")->isChecked());
+    EXPECT_FALSE(form->Action(ActionId::ActionOptionRulerRun)->isChecked());
     form->WMCopyData({"-r", "-restore"});
     EXPECT_TRUE(ruler->isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Action("ActionOptionRulerRun")->isChecked());
+    EXPECT_TRUE(form->Action(ActionId::ActionOptionRulerRun)->isChecked());
 
     auto* dot = Part<TKNPanel>("PanelTitle");
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
@@ -179,7 +179,7 @@ TEST_F(Ruler, TheColourBarShowsTheCurrentColourWhenAsked) {
     auto* bar = Part<TKNPanel>("PanelMain");
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(bar->Color(), ToQColor(ResolveColor(clInfoText)));
-    form->Action("ActionRulerMainColor")->trigger();
+    form->Action(ActionId::ActionRulerMainColor)->trigger();
     EXPECT_TRUE(bar->isVisible());
     form->SetColorRGB(0, 0, 255);
     EXPECT_EQ(Part<TKNPanel>("PanelMainColor")->Color(), QColor(0, 0, 255));
@@ -192,7 +192,7 @@ TEST_F(Ruler, TheColourBarShowsTheCurrentColourWhenAsked) {
 TEST_F(Ruler, TheRectangleAtCloseIsSavedAlsoFromTheTray) {
     ruler->setGeometry(300, 200, 250, 180);
     ruler->hide(); // as in the tray
-    form->Action("ActionEditClose")->trigger();
+    form->Action(ActionId::ActionEditClose)->trigger();
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[Ruler]\r\nX=300\r\nY=200\r\nW=250\r\nH=180\r\n"));

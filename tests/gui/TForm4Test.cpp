@@ -1,7 +1,7 @@
 #include "TForm1Fixture.h"
 
-#include "controls/TKNSpeedEdit.h"
-#include "shortcuts/TForm4.h"
+#include "ui/controls/TKNSpeedEdit.h"
+#include "ui/shortcuts/TForm4.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -19,7 +19,7 @@ struct ShortcutDialog : TForm1Fixture {
     void SetUp() override {
         TForm1Fixture::SetUp();
         dialog =
-            std::make_unique<TForm4>(*form->MainActionList(), *form->RulerActionList(), form.get());
+            std::make_unique<TForm4>(form->Actions().Main(), form->Actions().Ruler(), form.get());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -97,10 +97,11 @@ TEST_F(ShortcutDialog, AKeyCapturedInTheEditIsAppliedByEditAndShownEverywhere) {
     EXPECT_TRUE(dialog->isVisible()) << "Esc in the edit is a key to capture";
 
     QTest::mouseClick(dialog->ButtonEditEdit, Qt::LeftButton);
-    TKNAction* reverse = form->Action("ActionEditReverse");
+    TKNAction* reverse = form->Action(ActionId::ActionEditReverse);
     EXPECT_EQ(reverse->ShortcutCode(), 0x1B);
     EXPECT_EQ(reverse->shortcut(), QKeySequence(Qt::Key_Escape)) << "the menu shows it";
-    EXPECT_EQ(form->Action("ActionEditMinimize")->ShortcutCode(), 0x1B) << "no conflict check";
+    EXPECT_EQ(form->Action(ActionId::ActionEditMinimize)->ShortcutCode(), 0x1B)
+        << "no conflict check";
     EXPECT_EQ(Cell(2, 1), QStringLiteral("反転(I)"));
     EXPECT_EQ(Cell(2, 2), QStringLiteral("Esc"));
     EXPECT_EQ(Edit(), QStringLiteral("Esc"));
@@ -149,7 +150,7 @@ TEST_F(ShortcutDialog, KeysThatNoCodeHoldsLeaveTheEditAndTabMovesOn) {
     EXPECT_EQ(QApplication::focusWidget(), dialog->ButtonEditEdit);
     EXPECT_EQ(Edit(), QStringLiteral("Shift+Home"));
     Press(Qt::Key_Space);
-    EXPECT_EQ(form->Action("ActionEditReverse")->ShortcutCode(), 0x2024);
+    EXPECT_EQ(form->Action(ActionId::ActionEditReverse)->ShortcutCode(), 0x2024);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog->EditShortCut);
     EXPECT_EQ(Edit(), QStringLiteral("Shift+Home"));
@@ -160,7 +161,7 @@ TEST_F(ShortcutDialog, ACodeWithoutANameShowsAsWhatItIsAndIsKept) {
                                      {4163, "Code 0x1043"},
                                      {0x2000, "Shift+Key 0x00"}}) {
         SCOPED_TRACE(text);
-        TKNAction* reverse = form->Action("ActionEditReverse");
+        TKNAction* reverse = form->Action(ActionId::ActionEditReverse);
         reverse->SetShortcutCode(code);
         dialog->RefreshShortCutEdit();
         ClickRow(1);
@@ -196,7 +197,8 @@ TEST_F(ShortcutDialog, AnotherRowOrTabDropsThePendingKey) {
     EXPECT_EQ(dialog->PendingRow, -1);
     EXPECT_EQ(Cell(0, 1), QStringLiteral("色の貼り付け(P)"));
     EXPECT_EQ(Edit(), QStringLiteral("Ctrl+R")) << "the new row's own key";
-    EXPECT_EQ(form->Action("ActionEditColorPaste")->ShortcutCode(), 0x6056) << "not applied";
+    EXPECT_EQ(form->Action(ActionId::ActionEditColorPaste)->ShortcutCode(), 0x6056)
+        << "not applied";
 
     QTest::mouseClick(dialog->EditShortCut, Qt::LeftButton);
     Press(Qt::Key_K, Qt::ControlModifier);
@@ -204,7 +206,7 @@ TEST_F(ShortcutDialog, AnotherRowOrTabDropsThePendingKey) {
     EXPECT_EQ(dialog->PendingRow, -1);
     EXPECT_EQ(Edit(), QStringLiteral("Del")) << "row 3 of the ruler's list: クリア(&C)";
     EXPECT_EQ(Cell(3, 1), QStringLiteral("クリア(C)"));
-    EXPECT_EQ(form->Action("ActionEditRuler")->ShortcutCode(), 0x4052) << "not applied";
+    EXPECT_EQ(form->Action(ActionId::ActionEditRuler)->ShortcutCode(), 0x4052) << "not applied";
 
     // A row the new list does not have, or a click below the rows: nothing
     // is selected.
@@ -244,7 +246,7 @@ TEST_F(ShortcutCommand, F9OpensAModalDialogWhoseKeysRunNoCommand) {
         PressInFocus(Qt::Key_F3);
         PressInFocus(Qt::Key_D, Qt::ControlModifier);
         EXPECT_EQ(form->Picker().PickerMode(), 0);
-        EXPECT_FALSE(form->Action("ActionOptionSub")->isChecked());
+        EXPECT_FALSE(form->Action(ActionId::ActionOptionSub)->isChecked());
 
         QTreeView* list = shown->ListViewTool;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -253,7 +255,7 @@ TEST_F(ShortcutCommand, F9OpensAModalDialogWhoseKeysRunNoCommand) {
         PressInFocus(Qt::Key_J, Qt::ControlModifier);
         EXPECT_EQ(shown->EditShortCut->text(), QStringLiteral("Ctrl+J"));
         QTest::mouseClick(shown->ButtonEditEdit, Qt::LeftButton);
-        EXPECT_EQ(form->Action("ActionEditReverse")->ShortcutCode(), 0x404A);
+        EXPECT_EQ(form->Action(ActionId::ActionEditReverse)->ShortcutCode(), 0x404A);
         EXPECT_EQ(form->Picker().PickerMode(), 0) << "nor did the keys of the capture";
         ran = true;
         shown->close();
@@ -275,7 +277,7 @@ TEST_F(ShortcutCommand, F9OpensAModalDialogWhoseKeysRunNoCommand) {
 }
 
 TEST_F(ShortcutCommand, AKeyGivenToACommandBeatsAMenuAccessKey) {
-    form->Action("ActionEditColorCopy")->SetShortcutCode(0x8045); // Alt+E, as 編集(&E)
+    form->Action(ActionId::ActionEditColorCopy)->SetShortcutCode(0x8045); // Alt+E, as 編集(&E)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
     QApplication::clipboard()->clear();

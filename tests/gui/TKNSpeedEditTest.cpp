@@ -1,4 +1,4 @@
-#include "controls/TKNSpeedEdit.h"
+#include "ui/controls/TKNSpeedEdit.h"
 
 #include <QSignalSpy>
 #include <QTest>

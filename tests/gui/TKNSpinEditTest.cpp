@@ -1,4 +1,4 @@
-#include "controls/TKNSpinEdit.h"
+#include "ui/controls/TKNSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "color/ColorCode.h"
-#include "text/AsciiCase.h"
+#include "core/color/ColorCode.h"
+#include "core/text/AsciiCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "lists/ColorHistory.h"
+#include "core/lists/ColorHistory.h"
 
-#include "color/ColorCode.h"
+#include "core/color/ColorCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "lists/ColorListNames.h"
-#include "lists/ColorLines.h"
+#include "core/lists/ColorListNames.h"
+#include "core/lists/ColorLines.h"
 
 #include <gtest/gtest.h>
 

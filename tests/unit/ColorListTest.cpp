@@ -1,6 +1,6 @@
-#include "lists/ColorList.h"
-#include "lists/ColorLines.h"
-#include "text/AnsiText.h"
+#include "core/lists/ColorList.h"
+#include "core/lists/ColorLines.h"
+#include "core/text/AnsiText.h"
 
 #include <gtest/gtest.h>
 

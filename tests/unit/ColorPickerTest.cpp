@@ -1,4 +1,4 @@
-#include "color/ColorPicker.h"
+#include "core/color/ColorPicker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "color/Contrast.h"
+#include "core/color/Contrast.h"
 
 #include <gtest/gtest.h>
 

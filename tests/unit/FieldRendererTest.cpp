@@ -1,4 +1,4 @@
-#include "color/FieldRenderer.h"
+#include "core/color/FieldRenderer.h"
 
 #include <gtest/gtest.h>
 

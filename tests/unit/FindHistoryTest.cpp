@@ -1,4 +1,4 @@
-#include "text/FindHistory.h"
+#include "core/text/FindHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/InstanceRecord.h"
+#include "core/shell/InstanceRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ruler/RulerGeometry.h"
+#include "core/ruler/RulerGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/Settings.h"
-#include "shell/ActionTable.h"
+#include "core/shell/Settings.h"
+#include "core/shell/ActionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ TEST(Settings, AFirstRunWritesEveryKeyInOrderWithTheDefaults) {
     SetSystemColor(5, MakeColor(255, 255, 255));
     SetSystemColor(8, MakeColor(0, 0, 0));
     const SettingValues loaded = Load("");
-    EXPECT_EQ(loaded.Get<std::int32_t>("RulerRect.Left"), 189);
-    EXPECT_EQ(loaded.Get<std::int32_t>("RulerRect.Top"), 113);
-    EXPECT_EQ(loaded.Get<TColor>("CurrentColor"), 0x000000FFu);
+    EXPECT_EQ(loaded.Get<std::int32_t>(WindowValue::RulerLeft), 189);
+    EXPECT_EQ(loaded.Get<std::int32_t>(WindowValue::RulerTop), 113);
+    EXPECT_EQ(loaded.Get<TColor>(WindowValue::CurrentColor), 0x000000FFu);
     IniFile file;
     SaveSettings(loaded, file);
     EXPECT_EQ(file.Serialize(), ReadData("first-run.ini"));
@@ -36,49 +36,49 @@ TEST(Settings, AFirstRunWritesEveryKeyInOrderWithTheDefaults) {
 
 TEST(Settings, OddEntriesGiveDefaultsClampsAndFallbacks) {
     const SettingValues s = Load(ReadData("odd-entries.ini"));
-    const auto integer = [&](const char* target) -> long long {
-        return s.Get<std::int32_t>(target);
+    const auto integer = [&](WindowValue value) -> long long { return s.Get<std::int32_t>(value); };
+    const auto check = [&](ActionId action) -> long long {
+        return s.Get<bool>(SettingTarget::CheckOf(action));
     };
-    const auto check = [&](const char* action) -> long long { return s.Get<bool>(action); };
-    const auto shortcut = [&](std::string action) -> long long {
-        return s.Get<std::uint16_t>(action + ".ShortCut");
+    const auto shortcut = [&](ActionId action) -> long long {
+        return s.Get<std::uint16_t>(SettingTarget::ShortcutOf(action));
     };
-    const auto colour = [&](const char* target) -> long long { return s.Get<TColor>(target); };
+    const auto colour = [&](WindowValue value) -> long long { return s.Get<TColor>(value); };
     struct Row {
         const char* name;
         long long actual;
         long long expected;
     };
     const Row rows[] = {
-        {"x found as X despite 'x = 250'", integer("Form1.Left"), 300},
-        {"y in hexadecimal", integer("Form1.Top"), 0x20},
-        {"Mode 7 clamped", integer("PickerMode"), 2},
-        {"OutMode -1 clamped", integer("OutMode"), 0},
-        {"lowercase as hexadecimal 1", check("ActionOptionLowerCase"), true},
-        {"Mutex off", check("ActionOptionMutex"), false},
-        {"unparsable ColorStr gives red", colour("CurrentColor"), 0x000000FF},
-        {"colour name", colour("TestFontColor"), 0x000000FF},
-        {"other notation", colour("TestBackColor"), 0x00FF0000},
-        {"ruler X defaults to x as read", integer("RulerRect.Left"), 300},
-        {"ruler W defaults to the designed width", integer("RulerRect.Width"), 417},
-        {"shortcut 0 removes it", shortcut("ActionEditReverse"), 0},
-        {"shortcut in hexadecimal", shortcut("ActionEditColorCopy"), 0x4043},
-        {"shortcut keeps 16 bits", shortcut("ActionRulerClear"), 123456 & 0xFFFF},
-        {"missing shortcut keeps the default", shortcut("ActionEditColorPaste"), 24662},
-        {"missing boolean keeps the default", check("ActionOptionMinimizeHide"), true},
+        {"x found as X despite 'x = 250'", integer(WindowValue::Form1Left), 300},
+        {"y in hexadecimal", integer(WindowValue::Form1Top), 0x20},
+        {"Mode 7 clamped", integer(WindowValue::PickerMode), 2},
+        {"OutMode -1 clamped", integer(WindowValue::OutMode), 0},
+        {"lowercase as hexadecimal 1", check(ActionId::ActionOptionLowerCase), true},
+        {"Mutex off", check(ActionId::ActionOptionMutex), false},
+        {"unparsable ColorStr gives red", colour(WindowValue::CurrentColor), 0x000000FF},
+        {"colour name", colour(WindowValue::TestFontColor), 0x000000FF},
+        {"other notation", colour(WindowValue::TestBackColor), 0x00FF0000},
+        {"ruler X defaults to x as read", integer(WindowValue::RulerLeft), 300},
+        {"ruler W defaults to the designed width", integer(WindowValue::RulerWidth), 417},
+        {"shortcut 0 removes it", shortcut(ActionId::ActionEditReverse), 0},
+        {"shortcut in hexadecimal", shortcut(ActionId::ActionEditColorCopy), 0x4043},
+        {"shortcut keeps 16 bits", shortcut(ActionId::ActionRulerClear), 123456 & 0xFFFF},
+        {"missing shortcut keeps the default", shortcut(ActionId::ActionEditColorPaste), 24662},
+        {"missing boolean keeps the default", check(ActionId::ActionOptionMinimizeHide), true},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.actual, row.expected) << row.name;
     }
-    EXPECT_EQ(s.Get<std::string>("ComboBoxMainColor.FontName"), " DejaVu Sans Mono")
+    EXPECT_EQ(s.Get<std::string>(WindowValue::CodeFontName), " DejaVu Sans Mono")
         << "values are never trimmed";
 }
 
 TEST(Settings, SavingKeepsUnknownEntriesAndRewritesTheRestInPlace) {
     IniFile file = IniFile::Parse(ReadData("odd-entries.ini"));
     SettingValues s = LoadSettings(file);
-    s.Set("Form1.Left", std::int32_t{111});
-    s.Set("ActionOptionLowerCase", true);
+    s.Set(WindowValue::Form1Left, std::int32_t{111});
+    s.Set(SettingTarget::CheckOf(ActionId::ActionOptionLowerCase), true);
     SaveSettings(s, file);
     const std::string written = file.Serialize();
     EXPECT_EQ(written.find("; written by hand"), std::string::npos);
@@ -95,7 +95,7 @@ TEST(Settings, SavingKeepsUnknownEntriesAndRewritesTheRestInPlace) {
 }
 
 TEST(Settings, EveryKeyHasOneTargetAndADefaultOfItsType) {
-    std::set<std::string> targets;
+    std::set<SettingTarget> targets;
     for (const SettingKey& key : SettingsKeys()) {
         SCOPED_TRACE(key.name);
         EXPECT_TRUE(targets.insert(key.target).second) << "one key per target";
@@ -103,8 +103,8 @@ TEST(Settings, EveryKeyHasOneTargetAndADefaultOfItsType) {
         const std::size_t held = key.defaultValue.index();
         // The variant's alternatives follow the order of the types.
         EXPECT_EQ(held, expected);
-        if (!key.defaultTarget.empty()) {
-            EXPECT_TRUE(targets.contains(key.defaultTarget)) << "defaults to a key read before";
+        if (key.defaultTarget) {
+            EXPECT_TRUE(targets.contains(*key.defaultTarget)) << "defaults to a key read before";
         }
     }
     EXPECT_EQ(SettingsKeys().size(), 20u + MainActionSpecs().size() + RulerActionSpecs().size());

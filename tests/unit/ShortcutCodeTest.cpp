@@ -1,5 +1,5 @@
-#include "shortcuts/ShortcutCode.h"
-#include "shell/ActionTable.h"
+#include "core/shortcuts/ShortcutCode.h"
+#include "core/shell/ActionTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BaseStrip.h"
+#include "core/color/BaseStrip.h"
 
 namespace kolvi {
 

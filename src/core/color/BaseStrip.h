@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap24.h"
-#include "QuantTables.h"
+#include "core/color/Bitmap24.h"
+#include "core/color/QuantTables.h"
 
 namespace kolvi {
 

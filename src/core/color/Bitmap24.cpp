@@ -1,4 +1,4 @@
-#include "Bitmap24.h"
+#include "core/color/Bitmap24.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "BitmapCanvas.h"
+#include "core/color/BitmapCanvas.h"
 
 #include <algorithm>
 #include <cmath>

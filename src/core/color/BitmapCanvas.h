@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap24.h"
+#include "core/color/Bitmap24.h"
 
 #include <span>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ColorCode.h"
+#include "core/color/ColorCode.h"
 
-#include "IntegerText.h"
-#include "text/AsciiCase.h"
+#include "core/color/IntegerText.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 #include <cstddef>

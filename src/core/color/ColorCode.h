@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ TColor ParseColorCode(std::string_view text, TColor fallback);
 
 // The storage notation: "#RRGGBB", upper case, system colours resolved first.
 std::string FormatColorCode(TColor color);
+
+// The notations colours are copied out in, in the code combo's order.
+enum class Notation : std::uint8_t {
+    Hash,  // "#RRGGBB"
+    Plain, // "RRGGBB"
+    Win32, // "0x00BBGGRR"
+};
 
 // The three entries of the code combo, upper case, system colours resolved:
 // [0] "#RRGGBB", [1] "RRGGBB", [2] "0x00BBGGRR".

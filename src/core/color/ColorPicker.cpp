@@ -1,6 +1,6 @@
-#include "ColorPicker.h"
+#include "core/color/ColorPicker.h"
 
-#include "BitmapCanvas.h"
+#include "core/color/BitmapCanvas.h"
 
 #include <algorithm>
 #include <array>

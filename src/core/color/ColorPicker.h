@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BaseStrip.h"
-#include "Bitmap24.h"
-#include "BitmapCanvas.h"
-#include "ColorValue.h"
-#include "FieldRenderer.h"
-#include "QuantTables.h"
+#include "core/color/BaseStrip.h"
+#include "core/color/Bitmap24.h"
+#include "core/color/BitmapCanvas.h"
+#include "core/color/ColorValue.h"
+#include "core/color/FieldRenderer.h"
+#include "core/color/QuantTables.h"
 
 #include <cstdint>
 #include <optional>

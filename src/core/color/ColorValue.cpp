@@ -1,4 +1,4 @@
-#include "ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <algorithm>
 #include <array>

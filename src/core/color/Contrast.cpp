@@ -1,4 +1,4 @@
-#include "Contrast.h"
+#include "core/color/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "FieldRenderer.h"
+#include "core/color/FieldRenderer.h"
 
-#include "ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuantTables.h"
+#include "core/color/QuantTables.h"
 
 #include <array>
 #include <cstddef>

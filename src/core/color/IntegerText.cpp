@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "core/color/IntegerText.h"
 
-#include "text/HexDigit.h"
+#include "core/text/HexDigit.h"
 
 namespace kolvi {
 

@@ -1,4 +1,4 @@
-#include "QuantTables.h"
+#include "core/color/QuantTables.h"
 
 namespace kolvi {
 

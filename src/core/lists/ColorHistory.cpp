@@ -1,6 +1,6 @@
-#include "ColorHistory.h"
+#include "core/lists/ColorHistory.h"
 
-#include "text/AsciiCase.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 #include <utility>

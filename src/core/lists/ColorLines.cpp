@@ -1,6 +1,6 @@
-#include "ColorLines.h"
+#include "core/lists/ColorLines.h"
 
-#include "ColorList.h"
+#include "core/lists/ColorList.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "ColorList.h"
+#include "core/lists/ColorList.h"
 
-#include "color/ColorCode.h"
-#include "text/AsciiCase.h"
+#include "core/color/ColorCode.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "ColorListNames.h"
+#include "core/lists/ColorListNames.h"
 
-#include "lists/ColorList.h"
-#include "text/AnsiText.h"
+#include "core/lists/ColorList.h"
+#include "core/text/AnsiText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/ColorLines.h"
+#include "core/lists/ColorLines.h"
 
 #include <cstddef>
 #include <string>

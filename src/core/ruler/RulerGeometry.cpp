@@ -1,4 +1,4 @@
-#include "RulerGeometry.h"
+#include "core/ruler/RulerGeometry.h"
 
 #include <algorithm>
 #include <array>

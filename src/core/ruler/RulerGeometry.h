@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/Bitmap24.h"
-#include "color/BitmapCanvas.h"
+#include "core/color/Bitmap24.h"
+#include "core/color/BitmapCanvas.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "core/shell/IniFile.h"
 
-#include "color/IntegerText.h"
-#include "text/AsciiCase.h"
+#include "core/color/IntegerText.h"
+#include "core/text/AsciiCase.h"
 
 #include <optional>
 #include <string>

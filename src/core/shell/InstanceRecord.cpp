@@ -1,4 +1,4 @@
-#include "InstanceRecord.h"
+#include "core/shell/InstanceRecord.h"
 
 #include <algorithm>
 

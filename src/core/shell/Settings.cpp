@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "core/shell/Settings.h"
 
-#include "ActionTable.h"
-#include "color/ColorCode.h"
+#include "core/color/ColorCode.h"
+#include "core/shell/ActionTable.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,48 +20,39 @@ constexpr std::int32_t DesignHeight = 330;
 // window arithmetic overflow.
 constexpr std::int32_t FarOut = 1 << 24;
 
-bool DesignedCheck(std::string_view action) {
-    for (const auto specs : {MainActionSpecs(), RulerActionSpecs()}) {
-        for (const ActionSpec& spec : specs) {
-            if (spec.name == action) {
-                return spec.checked;
-            }
-        }
-    }
-    throw std::logic_error("settings table names an unknown action");
-}
-
 std::vector<SettingKey> BuildKeys() {
     using T = SettingType;
-    const auto check = [](const char* section, const char* name, const char* action) {
-        return SettingKey{section, name, T::Boolean, action, DesignedCheck(action)};
+    using W = WindowValue;
+    const auto check = [](const char* section, const char* name, ActionId action) {
+        return SettingKey{section, name, T::Boolean, SettingTarget::CheckOf(action),
+                          SpecOf(action).checked};
     };
     std::vector<SettingKey> keys = {
-        {"Position", "x", T::Integer, "Form1.Left", DesignLeft, {}, -FarOut, FarOut},
-        {"Position", "y", T::Integer, "Form1.Top", DesignTop, {}, -FarOut, FarOut},
-        {"Position", "Mode", T::Integer, "PickerMode", 0, {}, 0, 2},
-        check("Options", "visible", "ActionOptionSub"),
-        check("Options", "lowercase", "ActionOptionLowerCase"),
-        check("Options", "window", "ActionOptionStayOnTop"),
-        check("Options", "task", "ActionOptionMinimizeHide"),
-        check("Options", "RulerRun", "ActionOptionRulerRun"),
-        check("Options", "Mutex", "ActionOptionMutex"),
-        {"Options", "FontName", T::String, "ComboBoxMainColor.FontName", std::string("Terminal")},
-        {"Options", "OutMode", T::Integer, "OutMode", 0, {}, 0, 2},
-        {"Options", "ColorStr", T::Color, "CurrentColor", TColor{0x000000FF}},
-        {"Design", "FontColor", T::Color, "TestFontColor", clWindowText},
-        {"Design", "BGColor", T::Color, "TestBackColor", clWindow},
-        {"Ruler", "X", T::Integer, "RulerRect.Left", 0, "Form1.Left", -FarOut, FarOut},
-        {"Ruler", "Y", T::Integer, "RulerRect.Top", 0, "Form1.Top", -FarOut, FarOut},
-        {"Ruler", "W", T::Integer, "RulerRect.Width", DesignWidth, {}, 0, FarOut},
-        {"Ruler", "H", T::Integer, "RulerRect.Height", DesignHeight, {}, 0, FarOut},
-        check("Ruler", "StayOnTop", "ActionRulerStayOnTop"),
-        check("Ruler", "MainColor", "ActionRulerMainColor"),
+        {"Position", "x", T::Integer, W::Form1Left, DesignLeft, {}, -FarOut, FarOut},
+        {"Position", "y", T::Integer, W::Form1Top, DesignTop, {}, -FarOut, FarOut},
+        {"Position", "Mode", T::Integer, W::PickerMode, 0, {}, 0, 2},
+        check("Options", "visible", ActionId::ActionOptionSub),
+        check("Options", "lowercase", ActionId::ActionOptionLowerCase),
+        check("Options", "window", ActionId::ActionOptionStayOnTop),
+        check("Options", "task", ActionId::ActionOptionMinimizeHide),
+        check("Options", "RulerRun", ActionId::ActionOptionRulerRun),
+        check("Options", "Mutex", ActionId::ActionOptionMutex),
+        {"Options", "FontName", T::String, W::CodeFontName, std::string("Terminal")},
+        {"Options", "OutMode", T::Integer, W::OutMode, 0, {}, 0, 2},
+        {"Options", "ColorStr", T::Color, W::CurrentColor, TColor{0x000000FF}},
+        {"Design", "FontColor", T::Color, W::TestFontColor, clWindowText},
+        {"Design", "BGColor", T::Color, W::TestBackColor, clWindow},
+        {"Ruler", "X", T::Integer, W::RulerLeft, 0, W::Form1Left, -FarOut, FarOut},
+        {"Ruler", "Y", T::Integer, W::RulerTop, 0, W::Form1Top, -FarOut, FarOut},
+        {"Ruler", "W", T::Integer, W::RulerWidth, DesignWidth, {}, 0, FarOut},
+        {"Ruler", "H", T::Integer, W::RulerHeight, DesignHeight, {}, 0, FarOut},
+        check("Ruler", "StayOnTop", ActionId::ActionRulerStayOnTop),
+        check("Ruler", "MainColor", ActionId::ActionRulerMainColor),
     };
     // Every command of the main and ruler lists keeps its shortcut.
     for (const auto specs : {MainActionSpecs(), RulerActionSpecs()}) {
         for (const ActionSpec& spec : specs) {
-            keys.push_back({"Action", spec.name, T::Shortcut, std::string(spec.name) + ".ShortCut",
+            keys.push_back({"Action", spec.name, T::Shortcut, SettingTarget::ShortcutOf(spec.id),
                             spec.shortcut});
         }
     }
@@ -118,18 +109,14 @@ const std::vector<SettingKey>& SettingsKeys() {
     return keys;
 }
 
-void SettingValues::Set(std::string_view target, SettingValue value) {
-    if (const auto found = values_.find(target); found != values_.end()) {
-        found->second = std::move(value);
-    } else {
-        values_.emplace(std::string(target), std::move(value));
-    }
+void SettingValues::Set(SettingTarget target, SettingValue value) {
+    values_.insert_or_assign(target, std::move(value));
 }
 
-const SettingValue& SettingValues::Value(std::string_view target) const {
+const SettingValue& SettingValues::Value(SettingTarget target) const {
     const auto found = values_.find(target);
     if (found == values_.end()) {
-        throw std::out_of_range("no setting value for " + std::string(target));
+        throw std::out_of_range("a setting without a value");
     }
     return found->second;
 }
@@ -138,7 +125,7 @@ SettingValues LoadSettings(const IniFile& file) {
     SettingValues values;
     for (const SettingKey& key : SettingsKeys()) {
         const SettingValue& fallback =
-            key.defaultTarget.empty() ? key.defaultValue : values.Value(key.defaultTarget);
+            key.defaultTarget ? values.Value(*key.defaultTarget) : key.defaultValue;
         values.Set(key.target, ReadValue(file, key, fallback));
     }
     return values;

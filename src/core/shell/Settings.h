@@ -1,11 +1,13 @@
 #pragma once
 
-#include "IniFile.h"
-#include "color/ColorValue.h"
+#include "core/color/ColorValue.h"
+#include "core/shell/ActionTable.h"
+#include "core/shell/IniFile.h"
 
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,19 +27,53 @@ enum class SettingType {
 // Shortcut: std::uint16_t.
 using SettingValue = std::variant<std::int32_t, bool, std::string, TColor, std::uint16_t>;
 
+// The values of the settings file that live in a window rather than in an
+// action.
+enum class WindowValue : std::uint8_t {
+    Form1Left,
+    Form1Top,
+    PickerMode,
+    CodeFontName,
+    OutMode,
+    CurrentColor,
+    TestFontColor,
+    TestBackColor,
+    RulerLeft,
+    RulerTop,
+    RulerWidth,
+    RulerHeight,
+};
+
+// Where a setting lives while kolvi runs: an action's checked state, an
+// action's shortcut, or a value of a window.
+struct SettingTarget {
+    enum class Kind : std::uint8_t { Checked, Shortcut, Window };
+    Kind kind;
+    std::uint8_t index; // an ActionId, or a WindowValue for Kind::Window
+
+    constexpr SettingTarget(WindowValue value)
+        : kind(Kind::Window), index(static_cast<std::uint8_t>(value)) {}
+    static constexpr SettingTarget CheckOf(ActionId action) { return {Kind::Checked, action}; }
+    static constexpr SettingTarget ShortcutOf(ActionId action) { return {Kind::Shortcut, action}; }
+    constexpr ActionId Action() const { return static_cast<ActionId>(index); }
+    constexpr WindowValue Value() const { return static_cast<WindowValue>(index); }
+    friend constexpr auto operator<=>(const SettingTarget&, const SettingTarget&) = default;
+
+  private:
+    constexpr SettingTarget(Kind of, ActionId action)
+        : kind(of), index(static_cast<std::uint8_t>(action)) {}
+};
+
 // One key of the settings file.
 struct SettingKey {
     std::string section;
     std::string name;
     SettingType type;
-    // Where the value lives while kolvi runs: an action's checked state (the
-    // action's name), an action's shortcut ("<action>.ShortCut"), or a value of
-    // a window ("Form1.Left", "RulerRect.Width", ...).
-    std::string target;
+    SettingTarget target;
     // The value when the file has none that can be read: the designed value,
     // or, when `defaultTarget` is set, the value of that target as just read.
     SettingValue defaultValue;
-    std::string defaultTarget = {};
+    std::optional<SettingTarget> defaultTarget = {};
     std::int32_t minimum = std::numeric_limits<std::int32_t>::min();
     std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
 };
@@ -50,15 +86,15 @@ const std::vector<SettingKey>& SettingsKeys();
 // The settings by target.
 class SettingValues {
   public:
-    void Set(std::string_view target, SettingValue value);
-    const SettingValue& Value(std::string_view target) const;
-    template <class T> const T& Get(std::string_view target) const {
+    void Set(SettingTarget target, SettingValue value);
+    const SettingValue& Value(SettingTarget target) const;
+    template <class T> const T& Get(SettingTarget target) const {
         return std::get<T>(Value(target));
     }
     friend bool operator==(const SettingValues&, const SettingValues&) = default;
 
   private:
-    std::map<std::string, SettingValue, std::less<>> values_;
+    std::map<SettingTarget, SettingValue> values_;
 };
 
 // Reads every key in order; what is missing or unreadable takes its default.

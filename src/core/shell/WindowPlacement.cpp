@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ShortcutCode.h"
+#include "core/shortcuts/ShortcutCode.h"
 
 namespace kolvi {
 

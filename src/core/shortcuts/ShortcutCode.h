@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/AsciiCase.h"
-#include "text/HexDigit.h"
+#include "core/text/AsciiCase.h"
+#include "core/text/HexDigit.h"
 
 #include <array>
 #include <cstdint>

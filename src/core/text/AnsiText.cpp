@@ -1,4 +1,4 @@
-#include "AnsiText.h"
+#include "core/text/AnsiText.h"
 
 #include <cerrno>
 #include <iconv.h>

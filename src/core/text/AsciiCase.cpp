@@ -1,4 +1,4 @@
-#include "AsciiCase.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 

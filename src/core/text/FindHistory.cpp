@@ -1,7 +1,7 @@
-#include "FindHistory.h"
+#include "core/text/FindHistory.h"
 
-#include "AnsiText.h"
-#include "AsciiCase.h"
+#include "core/text/AnsiText.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "ApplicationSetup.h"
+#include "ui/app/ApplicationSetup.h"
 
-#include "ContextMenuOnRelease.h"
+#include "ui/app/ContextMenuOnRelease.h"
 
-#include "platform/SystemColors.h"
-#include "shortcuts/ShortcutMenuStyle.h"
+#include "ui/platform/SystemColors.h"
+#include "ui/shortcuts/ShortcutMenuStyle.h"
 
 #include <QApplication>
 #include <QFont>

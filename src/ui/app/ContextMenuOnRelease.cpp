@@ -1,4 +1,4 @@
-#include "ContextMenuOnRelease.h"
+#include "ui/app/ContextMenuOnRelease.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

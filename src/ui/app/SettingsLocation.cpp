@@ -1,4 +1,4 @@
-#include "SettingsLocation.h"
+#include "ui/app/SettingsLocation.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "StartupProbe.h"
+#include "ui/app/StartupProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,26 +1,33 @@
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include "ApplicationWindows.h"
-#include "ShortcutDispatcher.h"
-#include "UserNotice.h"
-#include "color/ColorCode.h"
-#include "controls/TKNComboBox.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "controls/TKNSpinEdit.h"
-#include "lists/TForm2.h"
-#include "platform/InstanceChannel.h"
-#include "platform/SystemColors.h"
-#include "ruler/TForm3.h"
+#include "core/color/ColorCode.h"
+#include "ui/common/ActionRegistry.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/QtColor.h"
+#include "ui/common/ShortcutDispatcher.h"
+#include "ui/common/TKNAction.h"
+#include "ui/common/UserNotice.h"
+#include "ui/common/WindowDocking.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/controls/TKNSpinEdit.h"
+#include "ui/lists/TForm2.h"
+#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/SystemColors.h"
+#include "ui/ruler/TForm3.h"
 
-#include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 // Resources live in the static UI library; the linker keeps them only when asked.
@@ -29,8 +36,6 @@ static void InitResources() {
 }
 
 namespace kolvi {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -49,34 +54,34 @@ QImage WrapBitmap(const Bitmap24& bitmap) {
 
 } // namespace
 
-QColor ToQColor(TColor color) {
-    const RGB rgb = SplitRGB(color);
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 TForm1::TForm1(std::vector<std::string> arguments, std::unique_ptr<InstanceChannel> instance,
                SettingsFiles settings)
     : QMainWindow(nullptr), picker_(*this), instance_(std::move(instance)),
-      settingsFiles_(std::move(settings)), arguments_(std::move(arguments)) {
+      settings_(std::move(settings)), arguments_(std::move(arguments)) {
     InitResources();
-    Form1 = this;
     setObjectName("Form1");
     setWindowTitle(QApplication::applicationName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    CreateActions();
+    actions_ = new ActionRegistry(this);
+    qApp->installEventFilter(new ShortcutDispatcher({&actions_->Main(), &actions_->Ruler()}, this));
     windows_ = new ApplicationWindows(
-        this, [this] { return ActionOptionMinimizeHide->isChecked(); }, this);
+        this, [this] { return Action(ActionId::ActionOptionMinimizeHide)->isChecked(); }, this);
     connect(windows_, &ApplicationWindows::TrayIconClicked, this, &TForm1::WMTrayNotify);
     CreateControls();
     CreateMenus();
     move(DesignLeft, DesignTop);
-    LoadSettingsFile();
-    ApplyCommandLine();
+    ApplySettings(settings_.Load());
+    if (settings_.HasReadProblem()) {
+        QTimer::singleShot(0, this, [this] { settings_.TellReadProblem(this); });
+    }
+    for (const std::string& argument : arguments_) {
+        SetCommandLineOption(argument);
+    }
     LayoutWindow();
-    SetTopMost(ActionOptionStayOnTop->isChecked(), this);
-    EnableActionLists(true, false);
+    SetStayOnTop(this, Action(ActionId::ActionOptionStayOnTop)->isChecked());
+    actions_->EnableForMode(false);
     ConnectInput();
     ConnectCodes();
     ConnectActionHandlers();
@@ -90,20 +95,34 @@ TForm1::TForm1(std::vector<std::string> arguments, std::unique_ptr<InstanceChann
     SetColor(startColor_);
     PanelBeforeColor->SetColor(ToQColor(startColor_));
 
-    // The option window and the ruler window, created next, hidden at first.
-    CreateOptionWindow();
+    CreateSiblingWindows();
+}
+
+void TForm1::CreateSiblingWindows() {
+    // Favourites and a Colors folder beside the settings (the program's folder,
+    // or the per-user one of an installed kolvi); list files from both folders.
+    const QDir settingsFolder = QFileInfo(settings_.Files().write).absoluteDir();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    std::vector<QString> colorFolders{programFolder.filePath(QStringLiteral("Colors"))};
+    if (settingsFolder != programFolder) {
+        colorFolders.push_back(settingsFolder.filePath(QStringLiteral("Colors")));
+    }
+    const QString favorites = QStringLiteral("favorite.dat");
+    form2_ = std::make_unique<TForm2>(
+        *this,
+        FavoritesFiles{settingsFolder.filePath(favorites), programFolder.filePath(favorites)},
+        std::move(colorFolders));
+    windows_->SetOptionWindow(form2_.get());
+    docking_ = new WindowDocking(this, form2_.get(), this);
+
     form3_ = std::make_unique<TForm3>(*this);
     windows_->SetRulerWindow(form3_.get());
-    SyncRulerColorPanel();
+    ActionRulerMainColorExecute();
     form3_->SetMainColor(picker_.CurrentColor());
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (form3_ != nullptr) {
-                    form3_->SetTitleActive(state == Qt::ApplicationActive);
-                }
+                form3_->SetTitleActive(state == Qt::ApplicationActive);
             });
-    // Ruler mode at start needs the ruler window; until it exists kolvi starts
-    // as the picker, so it never starts with nothing visible.
 }
 
 TForm1::~TForm1() {
@@ -113,50 +132,14 @@ TForm1::~TForm1() {
     }
     ComboBoxMainColor->removeEventFilter(this);
     ComboBoxMainColor->lineEdit()->removeEventFilter(this);
-    SetTrayIcon(false);
-    if (ActionOptionMutex->isChecked()) {
+    windows_->SetTrayIcon(false);
+    if (Action(ActionId::ActionOptionMutex)->isChecked()) {
         instance_->SetLocked(false);
     }
-    Form1 = nullptr;
 }
 
-void TForm1::CreateActions() {
-    ActionListMain = new ActionList("ActionListMain", MainActionSpecs(), this);
-    ActionListRuler = new ActionList("ActionListRuler", RulerActionSpecs(), this);
-    ActionListOption = new ActionList("ActionListOption", OptionActionSpecs(), this);
-
-    ActionOptionSub = Action("ActionOptionSub");
-    ActionOptionLowerCase = Action("ActionOptionLowerCase");
-    ActionOptionStayOnTop = Action("ActionOptionStayOnTop");
-    ActionOptionMinimizeHide = Action("ActionOptionMinimizeHide");
-    ActionOptionRulerRun = Action("ActionOptionRulerRun");
-    ActionOptionMutex = Action("ActionOptionMutex");
-    ActionOptionMainMode0 = Action("ActionOptionMainMode0");
-    ActionOptionMainMode1 = Action("ActionOptionMainMode1");
-    ActionOptionMainMode2 = Action("ActionOptionMainMode2");
-
-    // One radio group; out-of-range modes leave all three unchecked.
-    auto* modes = new QActionGroup(this);
-    modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (TKNAction* action :
-         {ActionOptionMainMode0, ActionOptionMainMode1, ActionOptionMainMode2}) {
-        modes->addAction(action);
-    }
-    auto* lists = new QActionGroup(this);
-    lists->addAction(Action("ActionSubFavorite"));
-    lists->addAction(Action("ActionSubRecent"));
-
-    shortcuts_ = new ShortcutDispatcher({ActionListMain, ActionListRuler}, this);
-    qApp->installEventFilter(shortcuts_);
-}
-
-TKNAction* TForm1::Action(const QString& name) const {
-    for (const ActionList* list : {ActionListMain, ActionListRuler, ActionListOption}) {
-        if (TKNAction* action = list->Find(name)) {
-            return action;
-        }
-    }
-    return nullptr;
+TKNAction* TForm1::Action(ActionId id) const {
+    return actions_->Action(id);
 }
 
 void TForm1::CreateControls() {
@@ -165,8 +148,8 @@ void TForm1::CreateControls() {
     PanelBase->setFixedSize(PanelBaseWidth, PanelBaseHeight);
     setCentralWidget(PanelBase);
 
-    PanelHR1 = new TKNPanel("PanelHR1", TKNPanel::Bevel::Lowered, PanelBase);
-    PanelHR1->setGeometry(0, 0, PanelBaseWidth, 2);
+    auto* line = new TKNPanel("PanelHR1", TKNPanel::Bevel::Lowered, PanelBase);
+    line->setGeometry(0, 0, PanelBaseWidth, 2);
 
     PanelMainImage = new TKNPanel("PanelMainImage", TKNPanel::Bevel::Lowered, PanelBase);
     PanelMainImage->setGeometry(8, 10, 258, 258);
@@ -190,14 +173,12 @@ void TForm1::CreateControls() {
     ImageMerlin->hide();
 
     const char* labels[] = {"R", "G", "B"};
-    QLabel** labelFields[] = {&LabelR, &LabelG, &LabelB};
     TKNSpinEdit** editFields[] = {&EditR, &EditG, &EditB};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(labels[i], PanelBase);
         label->setObjectName(QStringLiteral("Label") + labels[i]);
         label->move(270, 158 + 24 * i);
         label->adjustSize();
-        *labelFields[i] = label;
         auto* spin = new TKNSpinEdit(QStringLiteral("Edit") + labels[i], PanelBase);
         spin->setGeometry(280, 154 + 24 * i, 41, 20);
         spin->setMaxLength(3);
@@ -205,11 +186,11 @@ void TForm1::CreateControls() {
         *editFields[i] = spin;
     }
 
-    PanelTest = new TKNPanel("PanelTest", TKNPanel::Bevel::Lowered, PanelBase);
-    PanelTest->setGeometry(272, 235, 32, 32);
-    PanelMainColor = new TKNPanel("PanelMainColor", TKNPanel::Bevel::None, PanelTest);
+    auto* swatches = new TKNPanel("PanelTest", TKNPanel::Bevel::Lowered, PanelBase);
+    swatches->setGeometry(272, 235, 32, 32);
+    PanelMainColor = new TKNPanel("PanelMainColor", TKNPanel::Bevel::None, swatches);
     PanelMainColor->setGeometry(1, 1, 30, 15);
-    PanelBeforeColor = new TKNPanel("PanelBeforeColor", TKNPanel::Bevel::None, PanelTest);
+    PanelBeforeColor = new TKNPanel("PanelBeforeColor", TKNPanel::Bevel::None, swatches);
     PanelBeforeColor->setGeometry(1, 16, 30, 15);
 
     ButtonColorPaste = new QPushButton(QStringLiteral("&In"), PanelBase);
@@ -248,25 +229,19 @@ void TForm1::LayoutWindow() {
 
 bool TForm1::SetCommandLineOption(const std::string& argument) {
     if (argument == "-o") {
-        ActionOptionSub->setChecked(true);
+        Action(ActionId::ActionOptionSub)->setChecked(true);
     } else if (argument == "-p") {
-        ActionOptionRulerRun->setChecked(false);
+        Action(ActionId::ActionOptionRulerRun)->setChecked(false);
     } else if (argument == "-r") {
-        ActionOptionRulerRun->setChecked(true);
+        Action(ActionId::ActionOptionRulerRun)->setChecked(true);
     } else {
         return false;
     }
     return true;
 }
 
-void TForm1::ApplyCommandLine() {
-    for (const std::string& argument : arguments_) {
-        SetCommandLineOption(argument);
-    }
-}
-
 void TForm1::UpdateInstanceLock() {
-    if (!instance_->SetLocked(ActionOptionMutex->isChecked())) {
+    if (!instance_->SetLocked(Action(ActionId::ActionOptionMutex)->isChecked())) {
         TellOnStderr(QStringLiteral("[ERROR] : CreateMutex"));
         QMessageBox::critical(this, QApplication::applicationName(),
                               QStringLiteral("[ERROR] : CreateMutex"));
@@ -289,35 +264,31 @@ void TForm1::WMCopyData(const std::vector<std::string>& arguments) {
     }
     // Once for all that came together: a burst must not raise the window
     // thousands of times.
-    ActivateFrontWindow();
-}
-
-void TForm1::ActivateFrontWindow() {
     windows_->Activate();
 }
 
 void TForm1::ApplyMode() {
-    ActionOptionMainMode0->setChecked(picker_.PickerMode() == 0);
-    ActionOptionMainMode1->setChecked(picker_.PickerMode() == 1);
-    ActionOptionMainMode2->setChecked(picker_.PickerMode() == 2);
+    Action(ActionId::ActionOptionMainMode0)->setChecked(picker_.PickerMode() == FullColorMode);
+    Action(ActionId::ActionOptionMainMode1)->setChecked(picker_.PickerMode() == WebSafeMode);
+    Action(ActionId::ActionOptionMainMode2)->setChecked(picker_.PickerMode() == Colors256Mode);
     picker_.ApplyMode();
 }
 
-void TForm1::ActionOptionMainModeExecute(int mode) {
-    picker_.SetPickerMode(static_cast<std::int16_t>(mode));
+void TForm1::ActionOptionMainModeExecute(PickerModes mode) {
+    picker_.SetPickerMode(mode);
     ApplyMode();
 }
 
 void TForm1::ActionOptionMainMode0Execute() {
-    ActionOptionMainModeExecute(0);
+    ActionOptionMainModeExecute(FullColorMode);
 }
 
 void TForm1::ActionOptionMainMode1Execute() {
-    ActionOptionMainModeExecute(1);
+    ActionOptionMainModeExecute(WebSafeMode);
 }
 
 void TForm1::ActionOptionMainMode2Execute() {
-    ActionOptionMainModeExecute(2);
+    ActionOptionMainModeExecute(Colors256Mode);
 }
 
 void TForm1::SetCurrentColor(TColor color) {
@@ -336,40 +307,34 @@ void TForm1::SetCurrentColor(TColor color) {
     QLineEdit* edit = ComboBoxMainColor->lineEdit();
     const QString typed = edit->text();
     const int cursor = edit->cursorPosition();
-    RefreshColorCodes(rgb.r, rgb.g, rgb.b);
-    ApplyLowerCase();
+    RefreshColorCodes(color);
     if (CodeTyping) {
         if (edit->text() != typed) {
             const QSignalBlocker blocker(edit);
             edit->setText(typed);
             edit->setCursorPosition(cursor);
         }
-    } else if (outMode_ >= 0 && outMode_ < 3) {
-        ComboBoxMainColor->setEditText(ComboBoxMainColor->itemText(outMode_));
+    } else {
+        ComboBoxMainColor->setEditText(
+            ComboBoxMainColor->itemText(static_cast<int>(session_.notation)));
     }
 }
 
 void TForm1::PropagateColor() {
-    PropagateColorToOptionWindow(picker_.CurrentColor());
+    if (form2_ != nullptr) {
+        form2_->PickerColorChanged(picker_.CurrentColor());
+    }
     if (form3_ != nullptr) {
         form3_->SetMainColor(picker_.CurrentColor());
     }
 }
 
-void TForm1::RefreshColorCodes(int r, int g, int b) {
-    const std::array<std::string, 3> entries = ColorCodeEntries(MakeColor(r, g, b));
+void TForm1::RefreshColorCodes(TColor color) {
+    const std::array<std::string, 3> entries = ColorCodeEntries(color);
+    const bool lowerCase = Action(ActionId::ActionOptionLowerCase)->isChecked();
     for (int i = 0; i < 3; ++i) {
-        ComboBoxMainColor->setItemText(
-            i, QString::fromStdString(entries[static_cast<std::size_t>(i)]));
-    }
-}
-
-void TForm1::ApplyLowerCase() {
-    if (!ActionOptionLowerCase->isChecked()) {
-        return;
-    }
-    for (int i = 0; i < 3; ++i) {
-        ComboBoxMainColor->setItemText(i, ComboBoxMainColor->itemText(i).toLower());
+        const QString entry = QString::fromStdString(entries[static_cast<std::size_t>(i)]);
+        ComboBoxMainColor->setItemText(i, lowerCase ? entry.toLower() : entry);
     }
 }
 
@@ -421,7 +386,7 @@ void TForm1::changeEvent(QEvent* event) {
             if (form2_ != nullptr) {
                 form2_->hide();
             }
-            AppMinimize();
+            windows_->FrontWindowMinimized();
         } else if (change->oldState() & Qt::WindowMinimized) {
             SyncOptionWindow();
         }

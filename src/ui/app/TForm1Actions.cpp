@@ -1,84 +1,84 @@
 // Which handler each command runs: one row per action, beside the action table
 // that gives the actions their names, captions and keys.
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include <algorithm>
+#include "ui/common/TKNAction.h"
+
 #include <iterator>
-#include <stdexcept>
 
 namespace kolvi {
 
+namespace {
+
+struct ActionHandler {
+    ActionId action;
+    void (TForm1::*execute)();
+};
+
+} // namespace
+
 void TForm1::ConnectActionHandlers() {
-    struct ActionHandler {
-        const char* action;
-        void (TForm1::*execute)();
-    };
-
     static constexpr ActionHandler ActionHandlers[] = {
-        {"ActionEditColorPaste", &TForm1::ActionEditColorPasteExecute},
-        {"ActionEditColorCopy", &TForm1::ActionEditColorCopyExecute},
-        {"ActionEditReverse", &TForm1::ActionEditReverseExecute},
-        {"ActionEditRuler", &TForm1::ActionEditRulerExecute},
-        {"ActionEditCursorColor", &TForm1::ActionEditCursorColorExecute},
-        {"ActionEditMinimize", &TForm1::ActionEditMinimizeExecute},
-        {"ActionEditClose", &TForm1::ActionEditCloseExecute},
-        {"ActionOptionTool", &TForm1::ActionOptionToolExecute},
-        {"ActionOptionSub", &TForm1::ActionOptionSubExecute},
-        {"ActionOptionLowerCase", &TForm1::ActionOptionLowerCaseExecute},
-        {"ActionOptionStayOnTop", &TForm1::ActionOptionStayOnTopExecute},
-        {"ActionOptionMinimizeHide", nullptr}, // read when minimising
-        {"ActionOptionRulerRun", nullptr},     // read at start
-        {"ActionOptionMutex", &TForm1::ActionOptionMutexExecute},
-        {"ActionOptionMainMode0", &TForm1::ActionOptionMainMode0Execute},
-        {"ActionOptionMainMode1", &TForm1::ActionOptionMainMode1Execute},
-        {"ActionOptionMainMode2", &TForm1::ActionOptionMainMode2Execute},
-        {"ActionHelpReadme", &TForm1::ActionHelpReadmeExecute},
-        {"ActionHelpOnline", &TForm1::ActionHelpOnlineExecute},
-        {"ActionRulerPicker", &TForm1::ActionRulerPickerExecute},
-        {"ActionRulerStayOnTop", &TForm1::ActionRulerStayOnTopExecute},
-        {"ActionRulerMainColor", &TForm1::ActionRulerMainColorExecute},
-        {"ActionRulerClear", &TForm1::ActionRulerClearExecute},
-        {"ActionRulerCursorMark", &TForm1::ActionRulerCursorMarkExecute},
-        {"ActionRulerCursorSize", &TForm1::ActionRulerCursorSizeExecute},
-        {"ActionRulerUp", &TForm1::ActionRulerUpExecute},
-        {"ActionRulerDown", &TForm1::ActionRulerDownExecute},
-        {"ActionRulerLeft", &TForm1::ActionRulerLeftExecute},
-        {"ActionRulerRight", &TForm1::ActionRulerRightExecute},
-        {"ActionRulerHUp", &TForm1::ActionRulerHUpExecute},
-        {"ActionRulerHDown", &TForm1::ActionRulerHDownExecute},
-        {"ActionRulerVUp", &TForm1::ActionRulerVUpExecute},
-        {"ActionRulerVDown", &TForm1::ActionRulerVDownExecute},
-        {"ActionSubFavorite", &TForm1::ActionSubFavoriteExecute},
-        {"ActionSubRecent", &TForm1::ActionSubRecentExecute},
-        {"ActionSubEdit", &TForm1::ActionSubEditExecute},
-        {"ActionSubToClipboard", &TForm1::ActionSubToClipboardExecute},
-        {"ActionSubApply", &TForm1::ActionSubApplyExecute},
-        {"ActionSubAdd", &TForm1::ActionSubAddExecute},
-        {"ActionSubDelete", &TForm1::ActionSubDeleteExecute},
-        {"ActionSubUp", &TForm1::ActionSubUpExecute},
-        {"ActionSubDown", &TForm1::ActionSubDownExecute},
-        {"ActionSubTestFont", &TForm1::ActionSubTestFontExecute},
-        {"ActionSubTestBack", &TForm1::ActionSubTestBackExecute},
+        {ActionId::ActionEditColorPaste, &TForm1::ActionEditColorPasteExecute},
+        {ActionId::ActionEditColorCopy, &TForm1::ActionEditColorCopyExecute},
+        {ActionId::ActionEditReverse, &TForm1::ActionEditReverseExecute},
+        {ActionId::ActionEditRuler, &TForm1::ActionEditRulerExecute},
+        {ActionId::ActionEditCursorColor, &TForm1::ActionEditCursorColorExecute},
+        {ActionId::ActionEditMinimize, &TForm1::ActionEditMinimizeExecute},
+        {ActionId::ActionEditClose, &TForm1::ActionEditCloseExecute},
+        {ActionId::ActionOptionTool, &TForm1::ActionOptionToolExecute},
+        {ActionId::ActionOptionSub, &TForm1::ActionOptionSubExecute},
+        {ActionId::ActionOptionLowerCase, &TForm1::ActionOptionLowerCaseExecute},
+        {ActionId::ActionOptionStayOnTop, &TForm1::ActionOptionStayOnTopExecute},
+        {ActionId::ActionOptionMinimizeHide, nullptr}, // read when minimising
+        {ActionId::ActionOptionRulerRun, nullptr},     // read at start
+        {ActionId::ActionOptionMutex, &TForm1::ActionOptionMutexExecute},
+        {ActionId::ActionOptionMainMode0, &TForm1::ActionOptionMainMode0Execute},
+        {ActionId::ActionOptionMainMode1, &TForm1::ActionOptionMainMode1Execute},
+        {ActionId::ActionOptionMainMode2, &TForm1::ActionOptionMainMode2Execute},
+        {ActionId::ActionHelpReadme, &TForm1::ActionHelpReadmeExecute},
+        {ActionId::ActionHelpOnline, &TForm1::ActionHelpOnlineExecute},
+        {ActionId::ActionRulerPicker, &TForm1::ActionRulerPickerExecute},
+        {ActionId::ActionRulerStayOnTop, &TForm1::ActionRulerStayOnTopExecute},
+        {ActionId::ActionRulerMainColor, &TForm1::ActionRulerMainColorExecute},
+        {ActionId::ActionRulerClear, &TForm1::ActionRulerClearExecute},
+        {ActionId::ActionRulerCursorMark, &TForm1::ActionRulerCursorMarkExecute},
+        {ActionId::ActionRulerCursorSize, &TForm1::ActionRulerCursorSizeExecute},
+        {ActionId::ActionRulerUp, &TForm1::ActionRulerUpExecute},
+        {ActionId::ActionRulerDown, &TForm1::ActionRulerDownExecute},
+        {ActionId::ActionRulerLeft, &TForm1::ActionRulerLeftExecute},
+        {ActionId::ActionRulerRight, &TForm1::ActionRulerRightExecute},
+        {ActionId::ActionRulerHUp, &TForm1::ActionRulerHUpExecute},
+        {ActionId::ActionRulerHDown, &TForm1::ActionRulerHDownExecute},
+        {ActionId::ActionRulerVUp, &TForm1::ActionRulerVUpExecute},
+        {ActionId::ActionRulerVDown, &TForm1::ActionRulerVDownExecute},
+        {ActionId::ActionSubFavorite, &TForm1::ActionSubFavoriteExecute},
+        {ActionId::ActionSubRecent, &TForm1::ActionSubRecentExecute},
+        {ActionId::ActionSubEdit, &TForm1::ActionSubEditExecute},
+        {ActionId::ActionSubToClipboard, &TForm1::ActionSubToClipboardExecute},
+        {ActionId::ActionSubApply, &TForm1::ActionSubApplyExecute},
+        {ActionId::ActionSubAdd, &TForm1::ActionSubAddExecute},
+        {ActionId::ActionSubDelete, &TForm1::ActionSubDeleteExecute},
+        {ActionId::ActionSubUp, &TForm1::ActionSubUpExecute},
+        {ActionId::ActionSubDown, &TForm1::ActionSubDownExecute},
+        {ActionId::ActionSubTestFont, &TForm1::ActionSubTestFontExecute},
+        {ActionId::ActionSubTestBack, &TForm1::ActionSubTestBackExecute},
     };
 
-    for (const ActionHandler& handler : ActionHandlers) {
-        TKNAction* action = Action(QString::fromUtf8(handler.action));
-        if (action == nullptr) {
-            throw std::logic_error("a handler for an action that does not exist");
-        }
-        if (handler.execute != nullptr) {
-            connect(action, &QAction::triggered, this, handler.execute);
-        }
-    }
-    // A command without a row would do nothing and say nothing.
-    for (const ActionList* list : {ActionListMain, ActionListRuler, ActionListOption}) {
-        for (const TKNAction* action : list->Actions()) {
-            const auto named = [&](const ActionHandler& handler) {
-                return action->objectName() == QLatin1String(handler.action);
-            };
-            if (std::none_of(std::begin(ActionHandlers), std::end(ActionHandlers), named)) {
-                throw std::logic_error("an action without a row in the handler table");
+    // One row per command, in the order of the ids: a command without a row
+    // would do nothing and say nothing, so the build stops instead.
+    static_assert(std::size(ActionHandlers) == ActionCount);
+    static_assert([] {
+        for (std::size_t i = 0; i < std::size(ActionHandlers); ++i) {
+            if (static_cast<std::size_t>(ActionHandlers[i].action) != i) {
+                return false;
             }
+        }
+        return true;
+    }());
+    for (const ActionHandler& handler : ActionHandlers) {
+        if (handler.execute != nullptr) {
+            connect(Action(handler.action), &QAction::triggered, this, handler.execute);
         }
     }
 }

@@ -1,12 +1,13 @@
 // The colour code box and the clipboard: choosing the notation, typing codes,
 // paste and copy.
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include "color/ColorCode.h"
-#include "controls/TKNComboBox.h"
-#include "controls/TKNPanel.h"
-#include "lists/TForm2.h"
-#include "platform/ClipboardReader.h"
+#include "core/color/ColorCode.h"
+#include "ui/common/TKNAction.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/lists/TForm2.h"
+#include "ui/platform/ClipboardReader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,8 +40,8 @@ void TForm1::ConnectCodes() {
     ComboBoxMainColor->installEventFilter(this);
     ComboBoxMainColor->lineEdit()->installEventFilter(this);
 
-    TKNAction* paste = ActionListMain->Find("ActionEditColorPaste");
-    TKNAction* copy = ActionListMain->Find("ActionEditColorCopy");
+    TKNAction* paste = Action(ActionId::ActionEditColorPaste);
+    TKNAction* copy = Action(ActionId::ActionEditColorCopy);
     connect(ButtonColorPaste, &QPushButton::clicked, paste, &QAction::trigger);
     connect(ButtonColorCopy, &QPushButton::clicked, copy, &QAction::trigger);
 }
@@ -63,7 +64,7 @@ void TForm1::ComboBoxMainColorChange() {
     const QString text = ComboBoxMainColor->currentText();
     for (int i = 0; i < 3; ++i) {
         if (text.compare(ComboBoxMainColor->itemText(i), Qt::CaseInsensitive) == 0) {
-            outMode_ = static_cast<std::int16_t>(i);
+            session_.notation = static_cast<Notation>(i);
             return;
         }
     }
@@ -77,7 +78,8 @@ bool TForm1::ComboBoxMainColorKeyPress(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) {
         return false;
     }
-    ComboBoxMainColor->setEditText(ComboBoxMainColor->itemText(outMode_));
+    ComboBoxMainColor->setEditText(
+        ComboBoxMainColor->itemText(static_cast<int>(session_.notation)));
     return true;
 }
 
@@ -93,15 +95,14 @@ void TForm1::ActionEditColorPasteExecute() {
 }
 
 void TForm1::ActionEditColorCopyExecute() {
-    QApplication::clipboard()->setText(ComboBoxMainColor->itemText(outMode_));
+    QApplication::clipboard()->setText(
+        ComboBoxMainColor->itemText(static_cast<int>(session_.notation)));
     PanelBeforeColor->SetColor(PanelMainColor->Color());
     if (isActiveWindow() && ComboBoxMainColor->isVisible()) {
         ComboBoxMainColor->setFocus();
     }
-    ColorHistory.AddToHistory(ComboBoxMainColor->itemText(0).toStdString());
-    if (Form2 != nullptr) {
-        Form2->LoadHistory(); // refreshes only while the history is on view
-    }
+    session_.history.AddToHistory(ComboBoxMainColor->itemText(0).toStdString());
+    form2_->LoadHistory(); // refreshes only while the history is on view
 }
 
 void TForm1::ActionOptionLowerCaseExecute() {

@@ -1,12 +1,14 @@
 // The main window's menus and the commands no other part of the window owns.
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include "ApplicationWindows.h"
-#include "app/Version.h"
+#include "ui/app/Version.h"
+#include "ui/common/ActionRegistry.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/TKNAction.h"
 
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "shortcuts/TForm4.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/shortcuts/TForm4.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,52 +20,57 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <optional>
+
 namespace kolvi {
 
 namespace {
 
 constexpr const char* ManualFile = "manual.html";
 constexpr const char* ReadmeFile = "readme.txt";
+// A separator between the commands of a menu.
+constexpr std::optional<ActionId> Line = std::nullopt;
 
 } // namespace
 
 void TForm1::CreateMenus() {
-    MainMenuMain = menuBar();
+    QMenuBar* MainMenuMain = menuBar();
     MainMenuMain->setObjectName("MainMenuMain");
-    const auto addActions = [this](QMenu* menu, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (name == nullptr) {
-                menu->addSeparator();
+    const auto addActions = [this](QMenu* menu,
+                                   std::initializer_list<std::optional<ActionId>> items) {
+        for (const std::optional<ActionId> item : items) {
+            if (item) {
+                menu->addAction(Action(*item));
             } else {
-                menu->addAction(Action(name));
+                menu->addSeparator();
             }
         }
     };
+    using A = ActionId;
     QMenu* edit = MainMenuMain->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName("MenuEdit");
-    addActions(edit,
-               {"ActionEditColorPaste", "ActionEditColorCopy", nullptr, "ActionEditRuler", nullptr,
-                "ActionEditReverse", nullptr, "ActionEditMinimize", "ActionEditClose"});
+    addActions(edit, {A::ActionEditColorPaste, A::ActionEditColorCopy, Line, A::ActionEditRuler,
+                      Line, A::ActionEditReverse, Line, A::ActionEditMinimize, A::ActionEditClose});
     QMenu* option = MainMenuMain->addMenu(QStringLiteral("設定(&O)"));
     option->setObjectName("MenuOption");
     addActions(option,
-               {"ActionOptionTool", nullptr, "ActionOptionSub", nullptr, "ActionOptionLowerCase",
-                "ActionOptionStayOnTop", "ActionOptionMinimizeHide", "ActionOptionRulerRun",
-                "ActionOptionMutex", nullptr, "ActionOptionMainMode0", "ActionOptionMainMode1",
-                "ActionOptionMainMode2"});
+               {A::ActionOptionTool, Line, A::ActionOptionSub, Line, A::ActionOptionLowerCase,
+                A::ActionOptionStayOnTop, A::ActionOptionMinimizeHide, A::ActionOptionRulerRun,
+                A::ActionOptionMutex, Line, A::ActionOptionMainMode0, A::ActionOptionMainMode1,
+                A::ActionOptionMainMode2});
     QMenu* help = MainMenuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("MenuHelp");
-    addActions(help, {"ActionHelpReadme", "ActionHelpOnline", nullptr});
-    MenuHelpVersion = help->addAction(QStringLiteral("&Version %1\tkolvi colour picker")
-                                          .arg(QString::fromLatin1(KolviVersionText)));
+    addActions(help, {A::ActionHelpReadme, A::ActionHelpOnline, Line});
+    QAction* MenuHelpVersion = help->addAction(QStringLiteral("&Version %1\tkolvi colour picker")
+                                                   .arg(QString::fromLatin1(KolviVersionText)));
     MenuHelpVersion->setObjectName("MenuHelpVersion");
     MenuHelpVersion->setEnabled(false);
 
     PopupMenuImage = new QMenu(this);
     PopupMenuImage->setObjectName("PopupMenuImage");
-    addActions(PopupMenuImage, {"ActionEditColorCopy", "ActionEditColorPaste", nullptr,
-                                "ActionEditReverse", nullptr, "ActionOptionMainMode0",
-                                "ActionOptionMainMode1", "ActionOptionMainMode2"});
+    addActions(PopupMenuImage,
+               {A::ActionEditColorCopy, A::ActionEditColorPaste, Line, A::ActionEditReverse, Line,
+                A::ActionOptionMainMode0, A::ActionOptionMainMode1, A::ActionOptionMainMode2});
     for (QWidget* widget : std::initializer_list<QWidget*>{
              ImageMainImage, PanelMainImage, ImageBaseImage, PanelBaseImage, ImageBaseSlider}) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -82,7 +89,7 @@ void TForm1::ActionEditCloseExecute() {
 
 void TForm1::ActionOptionToolExecute() {
     // A dialog for one use; what it applies is on the actions when it closes.
-    TForm4 dialog(*ActionListMain, *ActionListRuler, this);
+    TForm4 dialog(actions_->Main(), actions_->Ruler(), this);
     dialog.exec();
 }
 
@@ -91,14 +98,16 @@ void TForm1::ActionOptionSubExecute() {
 }
 
 void TForm1::ActionOptionStayOnTopExecute() {
-    SetTopMost(ActionOptionStayOnTop->isChecked(), this);
+    SetStayOnTop(this, Action(ActionId::ActionOptionStayOnTop)->isChecked());
 }
 
 void TForm1::ActionOptionMutexExecute() {
     UpdateInstanceLock();
 }
 
-QString TForm1::HelpFilePath(const QString& fileName) {
+// Where the user guide and the manual are: beside the program, or where an
+// installation put them.
+static QString HelpFilePath(const QString& fileName) {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(fileName);
     const QString installed = programDir.filePath(QStringLiteral("../share/doc/kolvi/") + fileName);

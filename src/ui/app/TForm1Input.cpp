@@ -1,15 +1,16 @@
 // The main window's direct input on the colour: the strip, slider and field
 // drags, the spin edits, the swatches, invert, the screen sample and the
 // picture that an Alt-opened code list reveals.
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include "lists/TForm2.h"
+#include "ui/common/QtColor.h"
+#include "ui/lists/TForm2.h"
 
-#include "controls/TKNComboBox.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "controls/TKNSpinEdit.h"
-#include "platform/ScreenSample.h"
+#include "ui/controls/TKNComboBox.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/controls/TKNSpinEdit.h"
+#include "ui/platform/ScreenSample.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -123,7 +124,7 @@ void TForm1::ImageMainImageMouseUp(QPoint position) {
 }
 
 void TForm1::PanelColorMouseDown(TKNPanel* swatch, Qt::MouseButton button) {
-    ApplyTestColor(swatch, button);
+    form2_->ApplyTestColor(FromQColor(swatch->Color()), button);
 }
 
 void TForm1::ComboBoxMainColorDropDown() {
@@ -150,11 +151,8 @@ void TForm1::ActionEditCursorColorExecute() {
     }
     const QRgb centre = sample.pixels.pixel(ScreenSampleSize / 2, ScreenSampleSize / 2);
     SetColor(MakeColor(qRed(centre), qGreen(centre), qBlue(centre)));
-    cursorSampleTaken_ = true;
-    cursorSample_ = sample.pixels;
-    if (form2_ != nullptr) {
-        form2_->ShowCursorSample();
-    }
+    session_.cursorSample = sample.pixels;
+    form2_->ShowCursorSample();
 }
 
 } // namespace kolvi

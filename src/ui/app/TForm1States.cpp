@@ -1,9 +1,10 @@
 // Window life cycle and states: show and close, the tray icon, minimising,
 // always on top, and which action list is live in which mode.
-#include "TForm1.h"
+#include "ui/app/TForm1.h"
 
-#include "ApplicationWindows.h"
-#include "lists/TForm2.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/TKNAction.h"
+#include "ui/lists/TForm2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    SetTrayIcon(false);
+    windows_->SetTrayIcon(false);
     if (unreachablePosition_ && windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
     }
@@ -29,7 +30,7 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     }
     SyncOptionWindow();
-    SetTopMost(ActionOptionStayOnTop->isChecked(), this);
+    SetStayOnTop(this, Action(ActionId::ActionOptionStayOnTop)->isChecked());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -41,10 +42,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    if (form2_ != nullptr) {
-        form2_->SaveUnsavedFavorites();
-    }
-    SaveSettingsFile();
+    form2_->SaveUnsavedFavorites();
+    settings_.Save(CurrentSettings(), this);
     closing_ = false;
     QMainWindow::closeEvent(event);
     // Closing the main window ends kolvi, whatever else is open or hidden
@@ -52,40 +51,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void TForm1::SetTrayIcon(bool show) {
-    windows_->SetTrayIcon(show);
-}
-
-bool TForm1::TrayIconShown() const {
-    return windows_->TrayIconShown();
-}
-
-void TForm1::AppMinimize() {
-    windows_->FrontWindowMinimized();
-}
-
 void TForm1::WMTrayNotify() {
     windows_->Restore();
-    ActivateFrontWindow();
-}
-
-void TForm1::SetTopMost(bool topMost, QWidget* window) {
-    // On a visible window, setting the widget flag would recreate it.
-    if (QWindow* handle = window->windowHandle()) {
-        handle->setFlag(Qt::WindowStaysOnTopHint, topMost);
-    } else {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-    }
-}
-
-void TForm1::EnableActionLists(bool main, bool ruler) {
-    ActionListMain->SetAllEnabled(main);
-    ActionListRuler->SetAllEnabled(ruler);
-    for (const char* name :
-         {"ActionEditCursorColor", "ActionEditMinimize", "ActionEditClose",
-          "ActionOptionMinimizeHide", "ActionOptionRulerRun", "ActionOptionMutex"}) {
-        Action(name)->setEnabled(true);
-    }
+    windows_->Activate();
 }
 
 } // namespace kolvi

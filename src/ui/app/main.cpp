@@ -1,9 +1,9 @@
-#include "ApplicationSetup.h"
-#include "SettingsLocation.h"
-#include "StartupProbe.h"
-#include "TForm1.h"
-#include "platform/InstanceChannel.h"
-#include "platform/TerminationSignals.h"
+#include "ui/app/ApplicationSetup.h"
+#include "ui/app/SettingsLocation.h"
+#include "ui/app/StartupProbe.h"
+#include "ui/app/TForm1.h"
+#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/TerminationSignals.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "TKNComboBox.h"
+#include "ui/controls/TKNComboBox.h"
 
 namespace kolvi {
 

@@ -1,6 +1,6 @@
-#include "TKNFindDialog.h"
+#include "ui/controls/TKNFindDialog.h"
 
-#include "TKNPanel.h"
+#include "ui/controls/TKNPanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

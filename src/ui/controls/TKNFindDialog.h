@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/FindHistory.h"
+#include "core/text/FindHistory.h"
 
 #include <QDialog>
 #include <QString>

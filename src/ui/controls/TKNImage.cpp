@@ -1,4 +1,4 @@
-#include "TKNImage.h"
+#include "ui/controls/TKNImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

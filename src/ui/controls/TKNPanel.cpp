@@ -1,4 +1,4 @@
-#include "TKNPanel.h"
+#include "ui/controls/TKNPanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "TKNSpeedEdit.h"
+#include "ui/controls/TKNSpeedEdit.h"
 
 #include <QEvent>
 #include <QStyle>

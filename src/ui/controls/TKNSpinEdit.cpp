@@ -1,4 +1,4 @@
-#include "TKNSpinEdit.h"
+#include "ui/controls/TKNSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>

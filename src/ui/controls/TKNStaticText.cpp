@@ -1,4 +1,4 @@
-#include "TKNStaticText.h"
+#include "ui/controls/TKNStaticText.h"
 
 #include <QKeyEvent>
 

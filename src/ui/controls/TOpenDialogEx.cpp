@@ -1,6 +1,6 @@
-#include "TOpenDialogEx.h"
+#include "ui/controls/TOpenDialogEx.h"
 
-#include "TKNPanel.h"
+#include "ui/controls/TKNPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

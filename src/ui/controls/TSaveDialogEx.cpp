@@ -1,4 +1,4 @@
-#include "TSaveDialogEx.h"
+#include "ui/controls/TSaveDialogEx.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TOpenDialogEx.h"
+#include "ui/controls/TOpenDialogEx.h"
 
 namespace kolvi {
 

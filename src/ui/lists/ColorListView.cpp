@@ -1,8 +1,8 @@
-#include "ColorListView.h"
+#include "ui/lists/ColorListView.h"
 
-#include "app/TForm1.h"
-#include "lists/ColorList.h"
-#include "text/AnsiText.h"
+#include "core/lists/ColorList.h"
+#include "core/text/AnsiText.h"
+#include "ui/common/QtColor.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
-#include "lists/ColorLines.h"
+#include "core/lists/ColorLines.h"
 
 #include <string_view>
 

@@ -1,20 +1,24 @@
-#include "TForm2.h"
+#include "ui/lists/TForm2.h"
 
-#include "ColorListView.h"
-#include "app/TForm1.h"
-#include "app/UserNotice.h"
-#include "color/Bitmap24.h"
-#include "color/ColorCode.h"
-#include "color/Contrast.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "lists/ColorLines.h"
-#include "lists/ColorList.h"
-#include "lists/ColorListNames.h"
-#include "platform/FolderListing.h"
-#include "platform/ToolWindowHints.h"
-#include "text/AnsiText.h"
-#include "text/AsciiCase.h"
+#include "core/color/Bitmap24.h"
+#include "core/color/ColorCode.h"
+#include "core/color/Contrast.h"
+#include "core/lists/ColorLines.h"
+#include "core/lists/ColorList.h"
+#include "core/lists/ColorListNames.h"
+#include "core/text/AnsiText.h"
+#include "core/text/AsciiCase.h"
+#include "ui/common/ActionRegistry.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/PickerHost.h"
+#include "ui/common/PickerSession.h"
+#include "ui/common/QtColor.h"
+#include "ui/common/UserNotice.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/lists/ColorListView.h"
+#include "ui/platform/FolderListing.h"
+#include "ui/platform/ToolWindowHints.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -35,8 +39,6 @@
 #include <limits>
 
 namespace kolvi {
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -60,10 +62,9 @@ void Recolor(QPlainTextEdit* memo, QPalette::ColorRole role, TColor color) {
 
 } // namespace
 
-TForm2::TForm2(TForm1& main, FavoritesFiles favorites, std::vector<QString> colorFolders)
-    : QMainWindow(nullptr), main_(main), favorites_(std::move(favorites)),
+TForm2::TForm2(PickerHost& host, FavoritesFiles favorites, std::vector<QString> colorFolders)
+    : QMainWindow(nullptr), host_(host), favorites_(std::move(favorites)),
       colorFolders_(std::move(colorFolders)) {
-    Form2 = this;
     setObjectName("Form2");
     setWindowTitle(QStringLiteral("Option"));
     // A tool window of the picker: a close button only, no task bar entry of
@@ -72,13 +73,9 @@ TForm2::TForm2(TForm1& main, FavoritesFiles favorites, std::vector<QString> colo
                    Qt::WindowCloseButtonHint);
     CreateControls();
     CreateMenus();
-    const QRect picker = main_.frameGeometry();
-    move(picker.left() + picker.width(), picker.top());
 }
 
-TForm2::~TForm2() {
-    Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::CreateControls() {
     PanelBase = new QWidget(this);
@@ -101,7 +98,7 @@ void TForm2::CreateControls() {
         const int row = ListBoxColorList->SelectedRow();
         if (row >= 0 &&
             model_->Lines()[static_cast<std::size_t>(row)].size() >= ColorListMinimumLine) {
-            main_.Action("ActionSubApply")->trigger();
+            host_.Action(ActionId::ActionSubApply)->trigger();
         }
     });
 
@@ -111,26 +108,25 @@ void TForm2::CreateControls() {
     ButtonSubUp = Button("ButtonSubUp", "上へ", PanelBase, {184, 90, 41, 20});
     ButtonSubDown = Button("ButtonSubDown", "下へ", PanelBase, {184, 114, 41, 20});
     ButtonSubApply = Button("ButtonSubApply", "決定", PanelBase, {184, 218, 41, 20});
-    const std::pair<QPushButton*, const char*> buttons[] = {
-        {ButtonSubAdd, "ActionSubAdd"},       {ButtonSubEdit, "ActionSubEdit"},
-        {ButtonSubDelete, "ActionSubDelete"}, {ButtonSubUp, "ActionSubUp"},
-        {ButtonSubDown, "ActionSubDown"},     {ButtonSubApply, "ActionSubApply"}};
+    const std::pair<QPushButton*, ActionId> buttons[] = {
+        {ButtonSubAdd, ActionId::ActionSubAdd},       {ButtonSubEdit, ActionId::ActionSubEdit},
+        {ButtonSubDelete, ActionId::ActionSubDelete}, {ButtonSubUp, ActionId::ActionSubUp},
+        {ButtonSubDown, ActionId::ActionSubDown},     {ButtonSubApply, ActionId::ActionSubApply}};
     for (const auto& [button, action] : buttons) {
-        TKNAction* command = main_.Action(QString::fromLatin1(action));
-        connect(button, &QPushButton::clicked, command, &QAction::trigger);
+        connect(button, &QPushButton::clicked, host_.Action(action), &QAction::trigger);
     }
 
     PanelBaseColor = new TKNPanel("PanelBaseColor", TKNPanel::Bevel::Lowered, PanelBase);
     PanelBaseColor->setGeometry(10, 220, 32, 17);
     connect(PanelBaseColor, &TKNPanel::MousePressed, this,
-            [this](Qt::MouseButton button) { main_.ApplyTestColor(PanelBaseColor, button); });
+            [this](Qt::MouseButton button) { ApplyTestColor(BaseColorValue(), button); });
     EditColorName = new QLineEdit(PanelBase);
     EditColorName->setObjectName("EditColorName");
     EditColorName->setGeometry(48, 218, 129, 20);
     // A name is one line of any length.
     EditColorName->setMaxLength(std::numeric_limits<int>::max());
     connect(EditColorName, &QLineEdit::textChanged, this, [this] {
-        if (main_.Action("ActionSubFavorite")->isChecked()) {
+        if (host_.Action(ActionId::ActionSubFavorite)->isChecked()) {
             UpdateListControls();
         }
     });
@@ -157,21 +153,21 @@ void TForm2::CreateControls() {
     for (TKNPanel* swatch : {PanelTestFont, PanelTestBack}) {
         connect(swatch, &TKNPanel::MousePressed, this, [this, swatch] {
             const QColor c = swatch->Color();
-            main_.SetColor(MakeColor(c.red(), c.green(), c.blue()));
+            host_.SetColor(FromQColor(c));
         });
     }
 
     struct CheckBinding {
         QCheckBox** field;
         const char* name;
-        const char* action;
+        ActionId action;
         int top;
     };
     const CheckBinding checks[] = {
-        {&CheckBoxTestFont, "CheckBoxTestFont", "ActionSubTestFont", 258},
-        {&CheckBoxTestBack, "CheckBoxTestBack", "ActionSubTestBack", 274}};
+        {&CheckBoxTestFont, "CheckBoxTestFont", ActionId::ActionSubTestFont, 258},
+        {&CheckBoxTestBack, "CheckBoxTestBack", ActionId::ActionSubTestBack, 274}};
     for (const CheckBinding& check : checks) {
-        TKNAction* action = main_.Action(QString::fromLatin1(check.action));
+        TKNAction* action = host_.Action(check.action);
         auto* box = new QCheckBox(action->text(), PanelBase);
         box->setObjectName(QString::fromLatin1(check.name));
         box->setGeometry(96, check.top, 49, 17);
@@ -201,29 +197,29 @@ void TForm2::CreateMenus() {
     menuBar()->setObjectName("MainMenuMain");
     MenuSub = menuBar()->addMenu(QStringLiteral("カラーリスト(&L)"));
     MenuSub->setObjectName("MenuSub");
-    MenuSub->addAction(main_.Action("ActionSubFavorite"));
-    MenuSub->addAction(main_.Action("ActionSubRecent"));
+    MenuSub->addAction(host_.Action(ActionId::ActionSubFavorite));
+    MenuSub->addAction(host_.Action(ActionId::ActionSubRecent));
     MenuSub->addSeparator()->setObjectName("MenuFileHR1");
 
     PopupMenuColorList = new QMenu(this);
     PopupMenuColorList->setObjectName("PopupMenuColorList");
-    QAction* apply = PopupMenuColorList->addAction(main_.Action("ActionSubApply")->text());
+    QAction* apply = PopupMenuColorList->addAction(host_.Action(ActionId::ActionSubApply)->text());
     apply->setObjectName("MenuColorListApply");
     QFont bold = apply->font();
     bold.setBold(true); // the default item
     apply->setFont(bold);
-    connect(apply, &QAction::triggered, main_.Action("ActionSubApply"), &QAction::trigger);
-    for (const auto& [item, action] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"MenuColorToClipboard", "ActionSubToClipboard"},
-             {"MenuColorListDelete", "ActionSubDelete"},
-             {nullptr, nullptr},
-             {"MenuColorListUp", "ActionSubUp"},
-             {"MenuColorListDown", "ActionSubDown"}}) {
+    connect(apply, &QAction::triggered, host_.Action(ActionId::ActionSubApply), &QAction::trigger);
+    for (const auto& [item, action] : std::initializer_list<std::pair<const char*, ActionId>>{
+             {"MenuColorToClipboard", ActionId::ActionSubToClipboard},
+             {"MenuColorListDelete", ActionId::ActionSubDelete},
+             {nullptr, {}},
+             {"MenuColorListUp", ActionId::ActionSubUp},
+             {"MenuColorListDown", ActionId::ActionSubDown}}) {
         if (item == nullptr) {
             PopupMenuColorList->addSeparator()->setObjectName("MenuColorListHR1");
             continue;
         }
-        TKNAction* command = main_.Action(QString::fromLatin1(action));
+        TKNAction* command = host_.Action(action);
         QAction* entry = PopupMenuColorList->addAction(command->text());
         entry->setObjectName(QString::fromLatin1(item));
         connect(entry, &QAction::triggered, command, &QAction::trigger);
@@ -255,7 +251,7 @@ std::string TForm2::NameBytes(std::size_t except) const {
 
 TColor TForm2::BaseColorValue() const {
     const QColor c = PanelBaseColor->Color();
-    return MakeColor(c.red(), c.green(), c.blue());
+    return FromQColor(c);
 }
 
 void TForm2::SetBaseColor(TColor color) {
@@ -290,35 +286,33 @@ void TForm2::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    dockAttempts_ = 3;
-    // Placed again once it is on screen: only then do both frames have their size.
+    QMainWindow* picker = host_.PickerWindow();
     if (windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
         // Before it is mapped, so that the window manager keeps it with the
         // picker and out of the task switcher.
-        windowHandle()->setTransientParent(main_.windowHandle());
+        windowHandle()->setTransientParent(picker->windowHandle());
         KeepOutOfTaskSwitcher(windowHandle());
     }
-    const int height = main_.centralWidget()->height();
+    const int height = picker->centralWidget()->height();
     PanelBase->setFixedSize(PanelBaseWidth, height);
     setFixedSize(sizeHint());
     if (!shownOnce_) {
-        SetTestFont(main_.TestFontColor());
-        SetTestBack(main_.TestBackColor());
-        main_.Action("ActionSubFavorite")->setChecked(true);
+        SetTestFont(host_.Session().testFontColor);
+        SetTestBack(host_.Session().testBackColor);
+        host_.Action(ActionId::ActionSubFavorite)->setChecked(true);
         LoadFavorites();
         UpdateListControls();
         ScanColorListFiles();
         shownOnce_ = true;
     }
     ShowCursorSample();
-    if (main_.Action("ActionSubFavorite")->isChecked()) {
-        SetBaseColor(main_.CurrentColor());
+    if (host_.Action(ActionId::ActionSubFavorite)->isChecked()) {
+        SetBaseColor(host_.CurrentColor());
     }
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-    main_.Action("ActionOptionSub")->setChecked(false);
+    host_.Action(ActionId::ActionOptionSub)->setChecked(false);
     QMainWindow::closeEvent(event);
 }
 
@@ -328,43 +322,11 @@ void TForm2::changeEvent(QEvent* event) {
     // does not go alone, the application does (the picker takes it along).
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         QTimer::singleShot(0, this, [this] {
-            if (isMinimized() && !main_.isMinimized() && main_.isVisible()) {
-                main_.Action("ActionEditMinimize")->trigger();
+            const QWidget* picker = host_.PickerWindow();
+            if (isMinimized() && !picker->isMinimized() && picker->isVisible()) {
+                host_.Action(ActionId::ActionEditMinimize)->trigger();
             }
         });
-    }
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && dockAttempts_ > 0 &&
-        isVisible() && main_.isVisible()) {
-        const QRect picker = main_.frameGeometry();
-        const QPoint docked(picker.left() + picker.width(), picker.top());
-        if (frameGeometry().topLeft() != docked) {
-            --dockAttempts_;
-            move(docked);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm2::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (!isVisible() || !main_.isVisible()) {
-        return;
-    }
-    const QRect picker = main_.frameGeometry();
-    const QPoint docked(picker.left() + picker.width(), picker.top());
-    if (isActiveWindow()) {
-        // Dragged by the user (the active window): the picker follows, frame to frame.
-        dockAttempts_ = 0;
-        const QRect frame = frameGeometry();
-        main_.move(frame.left() - picker.width(), frame.top());
-    } else if (dockAttempts_ > 0 && frameGeometry().topLeft() != docked) {
-        // Just shown: the window manager's frame arrived after the first
-        // placement; place it again, frame to frame (a few times at most).
-        --dockAttempts_;
-        move(docked);
     }
 }
 
@@ -376,7 +338,7 @@ QString TForm2::FavoritesReadPath() const {
 }
 
 void TForm2::LoadFavorites() {
-    if (!main_.Action("ActionSubFavorite")->isChecked()) {
+    if (!host_.Action(ActionId::ActionSubFavorite)->isChecked()) {
         return;
     }
     CurrentListFile = -1;
@@ -394,17 +356,17 @@ void TForm2::LoadFavorites() {
         model_->SetLines(ColorLines::FromFileText(std::move(read.bytes)));
     }
     setWindowTitle(QStringLiteral("Option - [お気に入り]"));
-    SetListMode(0);
+    SetListMode(ListMode::Favorites);
 }
 
 void TForm2::LoadHistory() {
-    if (!main_.Action("ActionSubRecent")->isChecked()) {
+    if (!host_.Action(ActionId::ActionSubRecent)->isChecked()) {
         return;
     }
     CurrentListFile = -1;
-    model_->SetLines(ColorLines::FromLines(main_.History().Lines()));
+    model_->SetLines(ColorLines::FromLines(host_.Session().history.Lines()));
     setWindowTitle(QStringLiteral("Option - [出力履歴]"));
-    SetListMode(1);
+    SetListMode(ListMode::History);
 }
 
 FileProblem TForm2::WriteFavoritesFile(std::string_view bytes) const {
@@ -444,8 +406,9 @@ bool TForm2::SaveUnsavedFavorites() {
         unsavedFavorites_.reset();
         return true;
     }
-    NoticeBox(&main_, SaveProblemText(problem) +
-                          QStringLiteral("\nこの実行でのお気に入りの変更は失われます。"))
+    NoticeBox(host_.PickerWindow(),
+              SaveProblemText(problem) +
+                  QStringLiteral("\nこの実行でのお気に入りの変更は失われます。"))
         ->exec();
     return false;
 }
@@ -473,11 +436,11 @@ void TForm2::Tell(const QString& text) {
 }
 
 bool TForm2::FavoritesEditable() const {
-    return main_.Action("ActionSubFavorite")->isChecked() && !favoritesLocked_;
+    return host_.Action(ActionId::ActionSubFavorite)->isChecked() && !favoritesLocked_;
 }
 
 void TForm2::UpdateListControls() {
-    if (!main_.Action("ActionOptionSub")->isChecked()) {
+    if (!host_.Action(ActionId::ActionOptionSub)->isChecked()) {
         return;
     }
     const bool selected = ListBoxColorList->SelectedRow() >= 0;
@@ -512,7 +475,7 @@ void TForm2::ScanColorListFiles() {
     });
     ColorListFiles = std::move(found);
     // Radio items of one group with お気に入り and 出力履歴.
-    QActionGroup* lists = main_.Action("ActionSubFavorite")->actionGroup();
+    QActionGroup* lists = host_.Action(ActionId::ActionSubFavorite)->actionGroup();
     for (int i = 0; i < static_cast<int>(ColorListFiles.size()); ++i) {
         QAction* item = MenuSub->addAction(QString());
         item->setObjectName(QStringLiteral("MenuSubColorsList%1").arg(i));
@@ -550,18 +513,18 @@ void TForm2::OpenColorListFile(int index) {
     model_->SetLines(ColorLines::FromFileText(std::move(read.bytes)));
     const QString title = QString::fromStdString(AnsiToUtf8(ColorListTitle(path)));
     setWindowTitle(QStringLiteral("Option - [%1]").arg(title));
-    SetListMode(2);
+    SetListMode(ListMode::ListFile);
 }
 
-void TForm2::SetListMode(int mode) {
+void TForm2::SetListMode(ListMode mode) {
     listMode_ = mode;
-    main_.Action("ActionSubFavorite")->setChecked(mode == 0);
-    main_.Action("ActionSubRecent")->setChecked(mode == 1);
+    host_.Action(ActionId::ActionSubFavorite)->setChecked(mode == ListMode::Favorites);
+    host_.Action(ActionId::ActionSubRecent)->setChecked(mode == ListMode::History);
     UpdateColorListMenu();
-    const bool favorites = main_.Action("ActionSubFavorite")->isChecked();
-    for (const char* name :
-         {"ActionSubEdit", "ActionSubAdd", "ActionSubDelete", "ActionSubUp", "ActionSubDown"}) {
-        main_.Action(QString::fromLatin1(name))->setVisible(favorites);
+    const bool favorites = host_.Action(ActionId::ActionSubFavorite)->isChecked();
+    for (ActionId id : {ActionId::ActionSubEdit, ActionId::ActionSubAdd, ActionId::ActionSubDelete,
+                        ActionId::ActionSubUp, ActionId::ActionSubDown}) {
+        host_.Action(id)->setVisible(favorites);
     }
     for (QPushButton* button :
          {ButtonSubEdit, ButtonSubAdd, ButtonSubDelete, ButtonSubUp, ButtonSubDown}) {
@@ -587,17 +550,17 @@ void TForm2::ListBoxColorListClick() {
 }
 
 void TForm2::ImageCursorColorMouseDown(QPoint at) {
-    const QImage* sample = main_.CursorSample();
-    if (sample == nullptr) {
+    const std::optional<QImage>& sample = host_.Session().cursorSample;
+    if (!sample) {
         return;
     }
     const QRgb pixel = sample->pixel(std::clamp(at.x() / CursorBlock, 0, sample->width() - 1),
                                      std::clamp(at.y() / CursorBlock, 0, sample->height() - 1));
-    main_.SetColor(MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    host_.SetColor(MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
 }
 
 void TForm2::ShowCursorSample() {
-    if (const QImage* sample = main_.CursorSample()) {
+    if (const std::optional<QImage>& sample = host_.Session().cursorSample) {
         ImageCursorColor->SetImage(
             sample->scaled(sample->width() * CursorBlock, sample->height() * CursorBlock));
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color/ColorValue.h"
-
-#include "platform/KolviFile.h"
+#include "core/color/ColorValue.h"
+#include "core/shell/ActionTable.h"
+#include "ui/platform/KolviFile.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -21,7 +21,7 @@ namespace kolvi {
 
 class ColorListModel;
 class ColorListView;
-class TForm1;
+class PickerHost;
 class TKNImage;
 class TKNPanel;
 
@@ -35,14 +35,36 @@ struct FavoritesFiles {
 
 // The option window: the colour list on view (favourites, output history or a
 // file of the Colors folder), docked to the picker's right edge, and the text
-// sample. Its commands are the main window's.
+// sample. Its commands are the main window's, which hands them to it.
 class TForm2 : public QMainWindow {
     Q_OBJECT
 
   public:
+    enum class ListMode { None = -1, Favorites, History, ListFile };
+
     // `colorFolders`: where list files are looked for, in order.
-    TForm2(TForm1& main, FavoritesFiles favorites, std::vector<QString> colorFolders);
+    TForm2(PickerHost& host, FavoritesFiles favorites, std::vector<QString> colorFolders);
     ~TForm2() override;
+
+    // The commands of the option window (TForm2Commands.cpp); each does
+    // nothing while the window is hidden.
+    void ShowFavoritesList();
+    void ShowHistoryList();
+    // The favourites' editing, on the selected row and the fields below the list.
+    void EditSelectedFavorite();
+    void AddFavorite();
+    void DeleteSelectedFavorite();
+    void MoveSelectedFavorite(int step);
+    void CopySelectedCode();
+    void ApplySelectedColor();
+    // 文字 or 背景 checked or cleared: the other goes off.
+    void TestSideToggled(ActionId side);
+
+    // The picker's colour changed: the checked side of the text sample and,
+    // with the favourites on view, the base swatch follow it.
+    void PickerColorChanged(TColor color);
+    // A swatch pressed: left for the text sample's text, right for its background.
+    void ApplyTestColor(TColor color, Qt::MouseButton button);
 
     // The list on view, as the commands change it.
     ColorListView* List() const { return ListBoxColorList; }
@@ -74,15 +96,12 @@ class TForm2 : public QMainWindow {
     // The last screen sample around the pointer, magnified.
     void ShowCursorSample();
     int CurrentListFile = -1;
-    // 0 favourites, 1 output history, 2 a list file; -1 before the first show.
-    int ListMode() const { return listMode_; }
+    ListMode CurrentListMode() const { return listMode_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -90,10 +109,13 @@ class TForm2 : public QMainWindow {
     void ScanColorListFiles();
     void UpdateColorListMenu();
     void OpenColorListFile(int index);
-    void SetListMode(int mode);
+    void SetListMode(ListMode mode);
     void ListBoxColorListClick();
     void ImageCursorColorMouseDown(QPoint at);
     void ShowContrast();
+    // The line the name field and the base swatch make, replacing row
+    // `except` (past the end for a new line).
+    std::string NewLine(std::size_t except) const;
     QString FavoritesReadPath() const;
     // The favourites' bytes replacing the file where saves go (its folder made first).
     FileProblem WriteFavoritesFile(std::string_view bytes) const;
@@ -101,14 +123,13 @@ class TForm2 : public QMainWindow {
     void TellReadProblem(const QString& path, const FileProblem& problem);
     void Tell(const QString& text);
 
-    TForm1& main_;
+    PickerHost& host_;
     FavoritesFiles favorites_;
     std::vector<QString> colorFolders_;
     // Full paths as the file system's bytes, whatever their encoding.
     std::vector<std::string> ColorListFiles;
     bool shownOnce_ = false;
-    int listMode_ = -1;
-    int dockAttempts_ = 0;
+    ListMode listMode_ = ListMode::None;
     TColor testFont_ = 0x000000;
     TColor testBack_ = 0xFFFFFF;
     // The favourites file on view exists but could not be read whole.
@@ -141,8 +162,5 @@ class TForm2 : public QMainWindow {
     QMenu* PopupMenuColorList = nullptr;
     std::vector<QAction*> colorFileItems_;
 };
-
-// The process-wide option window, set while it exists.
-extern TForm2* Form2;
 
 } // namespace kolvi

@@ -1,8 +1,8 @@
 // X11 back end: a selection request of kolvi's own, on its own connection,
 // answered or given up within the bound.
-#include "ClipboardReader.h"
+#include "ui/platform/ClipboardReader.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // POSIX back end.
-#include "FolderListing.h"
+#include "ui/platform/FolderListing.h"
 
 #include <dirent.h>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/ColorList.h"
+#include "core/lists/ColorList.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "NetWmState.h"
+#include "ui/platform/NetWmState.h"
 
 #if KOLVI_HAVE_X11
 #include <X11/Xatom.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #if KOLVI_HAVE_X11
 #include <X11/Xlib.h>

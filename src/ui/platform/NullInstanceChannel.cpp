@@ -1,7 +1,7 @@
 // The instance channel that is not there: no lock, nothing forwarded. Chosen
 // with KOLVI_INSTANCE_CHANNEL=null, so that tests never meet a kolvi that
 // runs on the same desktop.
-#include "InstanceChannel.h"
+#include "ui/platform/InstanceChannel.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ScreenSample.h"
+#include "ui/platform/ScreenSample.h"
 
 #include <QCursor>
 #include <QGuiApplication>

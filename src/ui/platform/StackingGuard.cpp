@@ -1,15 +1,15 @@
 // X11 back end: the window's _NET_WM_STATE is watched through the property
 // changes Qt already receives, read and asked back with Xlib on Qt's display.
-#include "StackingGuard.h"
+#include "ui/platform/StackingGuard.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
 #if KOLVI_HAVE_X11
-#include "platform/NetWmState.h"
+#include "ui/platform/NetWmState.h"
 
 #include <xcb/xproto.h>
 #endif

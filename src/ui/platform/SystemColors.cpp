@@ -1,6 +1,6 @@
-#include "SystemColors.h"
+#include "ui/platform/SystemColors.h"
 
-#include "color/ColorValue.h"
+#include "core/color/ColorValue.h"
 
 #include <QPalette>
 

@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "ui/platform/TerminationSignals.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

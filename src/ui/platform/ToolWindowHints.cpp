@@ -1,12 +1,12 @@
-#include "ToolWindowHints.h"
+#include "ui/platform/ToolWindowHints.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
 #if KOLVI_HAVE_X11
-#include "platform/NetWmState.h"
+#include "ui/platform/NetWmState.h"
 #endif
 
 namespace kolvi {

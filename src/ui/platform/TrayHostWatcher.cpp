@@ -1,9 +1,9 @@
 // Under X11 the tray host owns the selection _NET_SYSTEM_TRAY_S<screen>; when
 // its window is destroyed the host is gone. kolvi watches that window on a
 // connection of its own, so Qt's connection and its tray code stay untouched.
-#include "TrayHostWatcher.h"
+#include "ui/platform/TrayHostWatcher.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #if KOLVI_HAVE_X11
 #include <QSocketNotifier>

@@ -2,9 +2,9 @@
 // display; the channel is a local socket beside it that only the same user can
 // reach. The server side runs in the Qt event loop; the client side is plain
 // POSIX so that a second start needs no GUI connection at all.
-#include "InstanceChannel.h"
+#include "ui/platform/InstanceChannel.h"
 
-#include "shell/InstanceRecord.h"
+#include "core/shell/InstanceRecord.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

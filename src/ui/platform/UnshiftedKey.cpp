@@ -1,6 +1,6 @@
-#include "UnshiftedKey.h"
+#include "ui/platform/UnshiftedKey.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "WindowBackground.h"
+#include "ui/platform/WindowBackground.h"
 
-#include "platform/PlatformConfig.h"
+#include "ui/platform/PlatformConfig.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
-#include "RulerPainting.h"
+#include "ui/ruler/RulerPainting.h"
+
+#include "ui/common/QtColor.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,10 +15,6 @@
 namespace kolvi {
 
 namespace {
-
-TColor ToTColor(const QColor& color) {
-    return MakeColor(color.red(), color.green(), color.blue());
-}
 
 constexpr int SmallestLabelPixels = 6;
 
@@ -78,7 +76,7 @@ MarkLabelText LayOutMarkLabel(bool horizontal, int from, int to, double pixelRat
 }
 
 void DrawBareScale(Bitmap24& scale, bool horizontal, const RulerInk& ink) {
-    DrawScale(scale, horizontal, ToTColor(ink.background), ToTColor(ink.text), ink.pixelRatio);
+    DrawScale(scale, horizontal, FromQColor(ink.background), FromQColor(ink.text), ink.pixelRatio);
     QImage pixels = BitmapImage(scale, ink.pixelRatio);
     QPainter painter(&pixels);
     painter.setFont(ink.font);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/Bitmap24.h"
-#include "ruler/RulerGeometry.h"
+#include "core/color/Bitmap24.h"
+#include "core/ruler/RulerGeometry.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,13 +1,16 @@
-#include "TForm3.h"
+#include "ui/ruler/TForm3.h"
 
-#include "app/ApplicationWindows.h"
-#include "app/ScreenPlacement.h"
-#include "app/TForm1.h"
-#include "controls/TKNImage.h"
-#include "controls/TKNPanel.h"
-#include "platform/StackingGuard.h"
-#include "platform/WindowBackground.h"
-#include "ruler/RulerPainting.h"
+#include "ui/common/ApplicationWindows.h"
+#include "ui/common/PickerHost.h"
+#include "ui/common/PickerSession.h"
+#include "ui/common/QtColor.h"
+#include "ui/common/ScreenPlacement.h"
+#include "ui/common/TKNAction.h"
+#include "ui/controls/TKNImage.h"
+#include "ui/controls/TKNPanel.h"
+#include "ui/platform/StackingGuard.h"
+#include "ui/platform/WindowBackground.h"
+#include "ui/ruler/RulerPainting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,8 +26,6 @@
 #include <cmath>
 
 namespace kolvi {
-
-TForm3* Form3 = nullptr;
 
 namespace {
 
@@ -42,8 +43,7 @@ QColor Resolved(TColor color) {
 
 } // namespace
 
-TForm3::TForm3(TForm1& main) : QWidget(nullptr), main_(main) {
-    Form3 = this;
+TForm3::TForm3(PickerHost& host) : QWidget(nullptr), host_(host) {
     setObjectName("Form3");
     setWindowTitle(QApplication::applicationName());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -124,33 +124,31 @@ TForm3::TForm3(TForm1& main) : QWidget(nullptr), main_(main) {
     // origin on the screen's edge), as long as some pixel of the corner
     // square, or the origin beside it, is on a screen. A ruler kept on a
     // monitor that is gone comes whole onto the nearest screen.
-    const QRect rect = main_.RulerRect();
+    const QRect rect = host_.Session().rulerRect;
     setGeometry(QRect(
         ReachableOnTheScreens(rect.topLeft(), rect.size(), QSize(RulerBand + 1, RulerBand + 1)),
         rect.size()));
 }
 
-TForm3::~TForm3() {
-    Form3 = nullptr;
-}
+TForm3::~TForm3() = default;
 
 void TForm3::CreatePopupMenu() {
     PopupMenuMain = new QMenu(this);
     PopupMenuMain->setObjectName("PopupMenuMain");
-    PopupMenuMain->addAction(main_.Action("ActionRulerPicker"));
+    PopupMenuMain->addAction(host_.Action(ActionId::ActionRulerPicker));
     PopupMenuMain->addSeparator();
-    PopupMenuMain->addAction(main_.Action("ActionRulerClear"));
+    PopupMenuMain->addAction(host_.Action(ActionId::ActionRulerClear));
     PopupMenuMain->addSeparator();
     QMenu* options = PopupMenuMain->addMenu(QStringLiteral("設定(&O)"));
     options->setObjectName("MenuRuleOption");
-    for (const char* name :
-         {"ActionRulerMainColor", "ActionRulerStayOnTop", "ActionOptionMinimizeHide",
-          "ActionOptionRulerRun", "ActionOptionMutex"}) {
-        options->addAction(main_.Action(QString::fromLatin1(name)));
+    for (ActionId id : {ActionId::ActionRulerMainColor, ActionId::ActionRulerStayOnTop,
+                        ActionId::ActionOptionMinimizeHide, ActionId::ActionOptionRulerRun,
+                        ActionId::ActionOptionMutex}) {
+        options->addAction(host_.Action(id));
     }
     PopupMenuMain->addSeparator();
-    PopupMenuMain->addAction(main_.Action("ActionEditMinimize"));
-    PopupMenuMain->addAction(main_.Action("ActionEditClose"));
+    PopupMenuMain->addAction(host_.Action(ActionId::ActionEditMinimize));
+    PopupMenuMain->addAction(host_.Action(ActionId::ActionEditClose));
 }
 
 int TForm3::WidthStripSize() const {
@@ -238,8 +236,8 @@ void TForm3::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    SetMainColor(main_.CurrentColor());
-    main_.SetTopMost(main_.Action("ActionRulerStayOnTop")->isChecked(), this);
+    SetMainColor(host_.CurrentColor());
+    SetStayOnTop(this, host_.Action(ActionId::ActionRulerStayOnTop)->isChecked());
     // The window manager's frame exists once the window is exposed.
     nativeBackgroundSet_ = false;
     if (windowHandle() != nullptr) {
@@ -249,10 +247,12 @@ void TForm3::showEvent(QShowEvent* event) {
     if (stackingGuard_ == nullptr && windowHandle() != nullptr) {
         stackingGuard_ = new StackingGuard(
             windowHandle(),
-            [this] { return isVisible() && main_.Action("ActionRulerStayOnTop")->isChecked(); },
+            [this] {
+                return isVisible() && host_.Action(ActionId::ActionRulerStayOnTop)->isChecked();
+            },
             this);
     }
-    SetColorBarShown(main_.Action("ActionRulerMainColor")->isChecked());
+    SetColorBarShown(host_.Action(ActionId::ActionRulerMainColor)->isChecked());
     SizingWidth = false;
     SizingHeight = false;
     DragWidth = width();
@@ -322,16 +322,16 @@ void TForm3::closeEvent(QCloseEvent* event) {
         // The window manager's close (Alt+F4 taken by it, a close button):
         // in ruler mode that is closing kolvi, as 閉じる(&X) is.
         event->ignore();
-        main_.Action("ActionEditClose")->trigger();
+        host_.Action(ActionId::ActionEditClose)->trigger();
         return;
     }
-    main_.SetRulerRect(geometry());
+    host_.Session().rulerRect = geometry();
     QWidget::closeEvent(event);
 }
 
 void TForm3::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        main_.Windows().FrontWindowMinimized();
+        host_.Windows().FrontWindowMinimized();
     }
     QWidget::changeEvent(event);
 }
@@ -476,7 +476,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == PanelMain || watched == PanelTitle || watched == PanelMainColor)) {
-        main_.Action("ActionRulerPicker")->trigger();
+        host_.Action(ActionId::ActionRulerPicker)->trigger();
         return true;
     }
     return QWidget::eventFilter(watched, event);

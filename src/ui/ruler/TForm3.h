@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/Bitmap24.h"
-#include "ruler/RulerGeometry.h"
+#include "core/color/Bitmap24.h"
+#include "core/ruler/RulerGeometry.h"
 
 #include <QPoint>
 #include <QSize>
@@ -16,7 +16,7 @@ namespace kolvi {
 
 struct RulerInk;
 class StackingGuard;
-class TForm1;
+class PickerHost;
 class TKNImage;
 class TKNPanel;
 
@@ -27,7 +27,7 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TForm3(TForm1& main);
+    explicit TForm3(PickerHost& host);
     ~TForm3() override;
 
     // Both rulers back to the bare scale.
@@ -84,7 +84,7 @@ class TForm3 : public QWidget {
     // The part of a scale that shows: the band up to the sizing strip.
     int VisibleLength(bool horizontal) const;
 
-    TForm1& main_;
+    PickerHost& host_;
     TKNImage* ImageRulerH = nullptr;
     TKNImage* ImageRulerV = nullptr;
     TKNPanel* PanelWidth = nullptr;
@@ -120,8 +120,5 @@ class TForm3 : public QWidget {
     std::optional<QPoint> keptPos_;
     bool nativeBackgroundSet_ = false;
 };
-
-// The process-wide ruler window, set while it exists.
-extern TForm3* Form3;
 
 } // namespace kolvi

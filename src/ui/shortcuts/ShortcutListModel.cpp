@@ -1,7 +1,7 @@
-#include "ShortcutListModel.h"
+#include "ui/shortcuts/ShortcutListModel.h"
 
-#include "app/ActionList.h"
-#include "shortcuts/ShortcutCode.h"
+#include "core/shortcuts/ShortcutCode.h"
+#include "ui/common/ActionList.h"
 
 namespace kolvi {
 

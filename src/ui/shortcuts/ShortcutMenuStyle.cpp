@@ -1,6 +1,6 @@
-#include "ShortcutMenuStyle.h"
+#include "ui/shortcuts/ShortcutMenuStyle.h"
 
-#include "ShortcutKeys.h"
+#include "ui/common/ShortcutKeys.h"
 
 #include <QStyleOptionMenuItem>
 

@@ -1,9 +1,9 @@
-#include "TForm4.h"
+#include "ui/shortcuts/TForm4.h"
 
-#include "ShortcutKeys.h"
-#include "ShortcutListModel.h"
-#include "app/ActionList.h"
-#include "controls/TKNSpeedEdit.h"
+#include "ui/common/ActionList.h"
+#include "ui/common/ShortcutKeys.h"
+#include "ui/controls/TKNSpeedEdit.h"
+#include "ui/shortcuts/ShortcutListModel.h"
 
 #include <QAction>
 #include <QFrame>

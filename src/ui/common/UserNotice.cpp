@@ -1,4 +1,4 @@
-#include "UserNotice.h"
+#include "ui/common/UserNotice.h"
 
 #include <QApplication>
 #include <QMessageBox>

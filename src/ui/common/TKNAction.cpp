@@ -1,6 +1,6 @@
-#include "TKNAction.h"
+#include "ui/common/TKNAction.h"
 
-#include "shortcuts/ShortcutKeys.h"
+#include "ui/common/ShortcutKeys.h"
 
 namespace kolvi {
 

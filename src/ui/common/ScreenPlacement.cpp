@@ -1,6 +1,6 @@
-#include "ScreenPlacement.h"
+#include "ui/common/ScreenPlacement.h"
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -67,4 +67,7 @@ class ApplicationWindows : public QObject {
     bool trayIconShown_ = false;
 };
 
+// Always on top, or not; on a shown window without recreating it.
+void SetStayOnTop(QWidget* window, bool stayOnTop);
+
 } // namespace kolvi

@@ -1,8 +1,8 @@
-#include "ShortcutDispatcher.h"
+#include "ui/common/ShortcutDispatcher.h"
 
-#include "ActionList.h"
-#include "TKNAction.h"
-#include "shortcuts/ShortcutKeys.h"
+#include "ui/common/ActionList.h"
+#include "ui/common/ShortcutKeys.h"
+#include "ui/common/TKNAction.h"
 
 #include <QApplication>
 #include <QKeyEvent>

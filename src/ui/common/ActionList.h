@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TKNAction.h"
-#include "shell/ActionTable.h"
+#include "core/shell/ActionTable.h"
+#include "ui/common/TKNAction.h"
 
 #include <QObject>
 #include <QString>

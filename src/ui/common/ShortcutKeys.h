@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shortcuts/ShortcutCode.h"
+#include "core/shortcuts/ShortcutCode.h"
 
 #include <QKeySequence>
 

@@ -1,6 +1,6 @@
-#include "ShortcutKeys.h"
+#include "ui/common/ShortcutKeys.h"
 
-#include "platform/UnshiftedKey.h"
+#include "ui/platform/UnshiftedKey.h"
 
 #include <QKeyEvent>
 

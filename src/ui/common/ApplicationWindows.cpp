@@ -1,11 +1,12 @@
-#include "ApplicationWindows.h"
+#include "ui/common/ApplicationWindows.h"
 
-#include "platform/TrayHostWatcher.h"
+#include "ui/platform/TrayHostWatcher.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kolvi {
 
@@ -116,6 +117,15 @@ void ApplicationWindows::SetTrayIcon(bool show) {
             trayIcon_->hide();
         }
         trayIconShown_ = false;
+    }
+}
+
+void SetStayOnTop(QWidget* window, bool stayOnTop) {
+    // On a visible window, setting the widget flag would recreate it.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    } else {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ActionList.h"
+#include "ui/common/ActionList.h"
 
 namespace kolvi {
 

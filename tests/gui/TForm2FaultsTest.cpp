@@ -1,7 +1,8 @@
 // The option window where it once lost favourites or misled the user: the
 // selection after a delete and however it changes, files it could not read or
 // may not write, an edit that could not be saved, names that would split a
-// line or mix encodings, and the window's own small faults.
+// line or mix encodings, and the window's own small faults. The fixtures
+// with four and with Shift-JIS favourites run the window alone, over a test host.
 #include "OptionWindowFixture.h"
 
 #include "ui/controls/TKNImage.h"
@@ -19,7 +20,7 @@ namespace {
 
 const QByteArray OrangeCp932 = "\x83\x49\x83\x8c\x83\x93\x83\x57"; // オレンジ
 
-struct FourFavourites : OptionWindow {
+struct FourFavourites : HostedOptionWindow {
     QByteArray Favourites() const override {
         return "#111111a\r\n#222222b\r\n#333333c\r\n#444444d\r\n";
     }
@@ -152,7 +153,7 @@ TEST_F(OptionWindow, ANameIsOneLineOfAnyLength) {
     EXPECT_EQ(Part<QLineEdit>("EditColorName")->cursorPosition(), 0) << "the name's start shows";
 }
 
-struct ShiftJisFavourites : OptionWindow {
+struct ShiftJisFavourites : HostedOptionWindow {
     QByteArray Favourites() const override {
         return "#FF8000" + OrangeCp932 + "\r\n#000000plain\r\n";
     }

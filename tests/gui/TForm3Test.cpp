@@ -1,4 +1,5 @@
 #include "TForm1Fixture.h"
+#include "TestHost.h"
 
 #include "ui/controls/TKNImage.h"
 #include "ui/controls/TKNPanel.h"
@@ -46,6 +47,31 @@ struct Ruler : TForm1Fixture {
     TForm3* ruler = nullptr;
 };
 
+// The ruler alone, over a test host that hands it its commands as the picker
+// does.
+struct HostedRuler : ::testing::Test {
+    void SetUp() override {
+        host.session.rulerRect = QRect(189, 489, 215, 139);
+        ruler = std::make_unique<TForm3>(host);
+        host.OnCommand(ActionId::ActionRulerClear, [this] { ruler->ShowRulers(); });
+        ruler->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler.get()));
+    }
+    template <class W> W* Part(const char* name) { return ruler->findChild<W*>(name); }
+    QRgb At(const char* image, QPoint p) {
+        return Part<TKNImage>(image)->Image().pixel(p) | 0xFF000000;
+    }
+    void Mark(const char* image, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        auto* target = Part<TKNImage>(image);
+        Send(target, QEvent::MouseButtonPress, Qt::LeftButton, from, modifiers);
+        Send(target, QEvent::MouseMove, Qt::LeftButton, to, modifiers);
+        Send(target, QEvent::MouseButtonRelease, Qt::LeftButton, to, modifiers);
+    }
+
+    TestHost host;
+    std::unique_ptr<TForm3> ruler;
+};
+
 TEST_F(Ruler, CtrlRSwitchesBothWaysAndOnlyOneWindowShows) {
     EXPECT_TRUE(ruler->isVisible());
     EXPECT_FALSE(form->isVisible());
@@ -62,7 +88,7 @@ TEST_F(Ruler, CtrlRSwitchesBothWaysAndOnlyOneWindowShows) {
     EXPECT_EQ(ruler->pos(), before);
 }
 
-TEST_F(Ruler, MarksSpansAndSnapping) {
+TEST_F(HostedRuler, MarksSpansAndSnapping) {
     Mark("ImageRulerH", {120, 20}, {120, 20});
     EXPECT_EQ(At("ImageRulerH", {120, 39}), Red) << "the line across the band";
     EXPECT_EQ(At("ImageRulerH", {60, 2}), Red) << "the band from the origin";
@@ -88,7 +114,7 @@ TEST_F(Ruler, MarksSpansAndSnapping) {
     Send(top, QEvent::MouseButtonRelease, Qt::RightButton, {300, 20});
     EXPECT_NE(At("ImageRulerH", {300, 39}), Red);
 
-    form->Action(ActionId::ActionRulerClear)->trigger();
+    host.Action(ActionId::ActionRulerClear)->trigger();
     EXPECT_NE(At("ImageRulerH", {0, 39}), Red);
     EXPECT_NE(At("ImageRulerV", {30, 200}), Red);
 }
@@ -198,7 +224,7 @@ TEST_F(Ruler, TheRectangleAtCloseIsSavedAlsoFromTheTray) {
     EXPECT_TRUE(file.readAll().contains("[Ruler]\r\nX=300\r\nY=200\r\nW=250\r\nH=180\r\n"));
 }
 
-TEST_F(Ruler, LabelsShowWholeInsideTheirBand) {
+TEST_F(HostedRuler, LabelsShowWholeInsideTheirBand) {
     ruler->setGeometry(50, 40, 500, 400);
     const QColor line = ToQColor(ResolveColor(clInfoText));
     const QColor fill = ToQColor(ResolveColor(clInfoBk));
@@ -250,7 +276,7 @@ TEST_F(Ruler, LabelsShowWholeInsideTheirBand) {
     }
 }
 
-TEST_F(Ruler, TheStripsShowInTheRulersColourOverTheScales) {
+TEST_F(HostedRuler, TheStripsShowInTheRulersColourOverTheScales) {
     ruler->setGeometry(50, 40, 300, 200);
     const QImage shown = ruler->grab().toImage();
     const QColor fill = ToQColor(ResolveColor(clInfoBk));

@@ -5,7 +5,7 @@
 #include "ui/app/TForm1.h"
 #include "ui/common/TKNAction.h"
 #include "ui/controls/TKNImage.h"
-#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QMouseEvent>

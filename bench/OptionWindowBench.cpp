@@ -6,7 +6,7 @@
 #include "ui/app/ApplicationSetup.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/TKNAction.h"
-#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/Platform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "ui/common/ApplicationWindows.h"
 #include "ui/common/QtColor.h"
 #include "ui/common/TKNAction.h"
-#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/Platform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "ui/controls/TKNPanel.h"
 #include "ui/controls/TKNSpinEdit.h"
 #include "ui/lists/TForm2.h"
-#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/SystemColors.h"
 #include "ui/ruler/TForm3.h"
 

@@ -10,7 +10,7 @@
 #include "ui/controls/TKNImage.h"
 #include "ui/controls/TKNPanel.h"
 #include "ui/controls/TKNSpinEdit.h"
-#include "ui/platform/ScreenSample.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -145,7 +145,7 @@ void TForm1::ActionEditReverseExecute() {
 }
 
 void TForm1::ActionEditCursorColorExecute() {
-    const ScreenSample sample = GrabAroundCursor();
+    const ScreenSample sample = TheScreenSampler().SampleAroundCursor();
     if (!sample.valid) {
         return; // the screen cannot be read here: keep the colour
     }

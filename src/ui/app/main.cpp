@@ -2,7 +2,7 @@
 #include "ui/app/SettingsLocation.h"
 #include "ui/app/StartupProbe.h"
 #include "ui/app/TForm1.h"
-#include "ui/platform/InstanceChannel.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/TerminationSignals.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/common/ApplicationWindows.h"
 
-#include "ui/platform/TrayHostWatcher.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -98,8 +98,8 @@ void ApplicationWindows::SetTrayIcon(bool show) {
                     }
                 },
                 Qt::QueuedConnection);
-            trayHost_ = new TrayHostWatcher(this);
-            connect(trayHost_, &TrayHostWatcher::TrayHostGone, this, [this] {
+            trayHost_ = CreateTrayHostWatch();
+            connect(trayHost_.get(), &TrayHostWatch::TrayHostGone, this, [this] {
                 // Nothing could bring the windows back from a tray that is gone.
                 if (trayIconShown_) {
                     Restore();

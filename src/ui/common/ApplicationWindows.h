@@ -5,12 +5,13 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace kolvi {
 
-class TrayHostWatcher;
+class TrayHostWatch;
 
 // kolvi's windows as one application: which window is in front (the picker,
 // with its option window beside it, or the ruler in ruler mode), and
@@ -63,7 +64,7 @@ class ApplicationWindows : public QObject {
     std::function<bool()> toTray_;
     Mode mode_ = Mode::Picker;
     QSystemTrayIcon* trayIcon_ = nullptr;
-    TrayHostWatcher* trayHost_ = nullptr;
+    std::unique_ptr<TrayHostWatch> trayHost_;
     bool trayIconShown_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/common/ShortcutKeys.h"
 
-#include "ui/platform/UnshiftedKey.h"
+#include "ui/platform/Platform.h"
 
 #include <QKeyEvent>
 
@@ -174,7 +174,7 @@ std::uint16_t ShortcutFromKeyEvent(const QKeyEvent& event) {
     // layout for anything else would cost a round trip per key for nothing.
     const bool shiftedSymbol = key > 0x20 && key < 0x7F && !(key >= Qt::Key_A && key <= Qt::Key_Z);
     if (shiftedSymbol && !keypad && (event.modifiers() & Qt::ShiftModifier)) {
-        if (const int plain = UnshiftedKey(event); plain != 0) {
+        if (const int plain = TheKeyboardLayout().UnshiftedKey(event); plain != 0) {
             key = plain;
         }
     }

@@ -1,6 +1,9 @@
 // POSIX back end. A temporary file is named after the file and the process
 // that writes it ("kolvi.ini.saving-1234"): a save of another running kolvi is
 // never disturbed, and what a killed process left can be recognised as such.
+// Qt's QSaveFile is not used: in Qt 6.4 it renames over the file after a
+// flush that failed on a full disk, and it reads neither FIFOs nor size
+// limits the way these files need.
 #include "ui/platform/KolviFile.h"
 
 #include <QFile>

@@ -1,10 +1,7 @@
 // The instance channel that is not there: no lock, nothing forwarded. Chosen
 // with KOLVI_INSTANCE_CHANNEL=null, so that tests never meet a kolvi that
 // runs on the same desktop.
-#include "ui/platform/InstanceChannel.h"
-
-#include <cstdlib>
-#include <string_view>
+#include "ui/platform/Backends.h"
 
 namespace kolvi {
 
@@ -19,12 +16,8 @@ class NullInstanceChannel final : public InstanceChannel {
 
 } // namespace
 
-std::unique_ptr<InstanceChannel> CreateInstanceChannel() {
-    const char* choice = std::getenv("KOLVI_INSTANCE_CHANNEL");
-    if (choice != nullptr && std::string_view(choice) == "null") {
-        return std::make_unique<NullInstanceChannel>();
-    }
-    return CreatePlatformInstanceChannel();
+std::unique_ptr<InstanceChannel> CreateNullInstanceChannel() {
+    return std::make_unique<NullInstanceChannel>();
 }
 
 } // namespace kolvi

@@ -2,7 +2,11 @@
 // display; the channel is a local socket beside it that only the same user can
 // reach. The server side runs in the Qt event loop; the client side is plain
 // POSIX so that a second start needs no GUI connection at all.
-#include "ui/platform/InstanceChannel.h"
+// Qt's QLockFile is not used: it judges a lock stale by a process id and an
+// age, where an flock ends with the process that held it, crash or not; and
+// QLocalSocket as the client needs the application object that a second
+// start never creates.
+#include "ui/platform/Backends.h"
 
 #include "core/shell/InstanceRecord.h"
 
@@ -298,7 +302,7 @@ class UnixInstanceChannel final : public InstanceChannel {
 
 } // namespace
 
-std::unique_ptr<InstanceChannel> CreatePlatformInstanceChannel() {
+std::unique_ptr<InstanceChannel> CreateUnixInstanceChannel() {
     return std::make_unique<UnixInstanceChannel>();
 }
 

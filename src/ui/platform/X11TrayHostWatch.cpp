@@ -1,7 +1,7 @@
 // Under X11 the tray host owns the selection _NET_SYSTEM_TRAY_S<screen>; when
 // its window is destroyed the host is gone. kolvi watches that window on a
 // connection of its own, so Qt's connection and its tray code stay untouched.
-#include "ui/platform/TrayHostWatcher.h"
+#include "ui/platform/Backends.h"
 
 #include "ui/platform/PlatformConfig.h"
 
@@ -32,17 +32,23 @@ void SelectInput(Display* display, Window window, long mask) {
     XSetErrorHandler(previous);
 }
 
-} // namespace
+class X11TrayHostWatch final : public TrayHostWatch {
+  public:
+    using TrayHostWatch::TrayHostWatch;
+    ~X11TrayHostWatch() override;
+    bool Watch() override;
+    void Stop() override;
 
-struct TrayHostWatcher::Connection {
-    Display* display = nullptr;
-    QSocketNotifier* notifier = nullptr;
-    Window host = 0;
+  private:
+    struct Connection {
+        Display* display = nullptr;
+        QSocketNotifier* notifier = nullptr;
+        Window host = 0;
+    };
+    Connection* connection_ = nullptr;
 };
 
-TrayHostWatcher::TrayHostWatcher(QObject* parent) : QObject(parent) {}
-
-TrayHostWatcher::~TrayHostWatcher() {
+X11TrayHostWatch::~X11TrayHostWatch() {
     if (connection_ != nullptr) {
         delete connection_->notifier;
         XCloseDisplay(connection_->display);
@@ -50,7 +56,7 @@ TrayHostWatcher::~TrayHostWatcher() {
     }
 }
 
-bool TrayHostWatcher::Watch() {
+bool X11TrayHostWatch::Watch() {
     if (connection_ == nullptr) {
         Display* display = XOpenDisplay(nullptr);
         if (display == nullptr) {
@@ -87,23 +93,24 @@ bool TrayHostWatcher::Watch() {
     return host != 0;
 }
 
-void TrayHostWatcher::Stop() {
+void X11TrayHostWatch::Stop() {
     if (connection_ != nullptr && connection_->host != 0) {
         SelectInput(connection_->display, connection_->host, NoEventMask);
         connection_->host = 0;
     }
 }
 
+} // namespace
+
+std::unique_ptr<TrayHostWatch> CreateX11TrayHostWatch() {
+    return std::make_unique<X11TrayHostWatch>();
+}
+
 #else
 
-struct TrayHostWatcher::Connection {};
-
-TrayHostWatcher::TrayHostWatcher(QObject* parent) : QObject(parent) {}
-TrayHostWatcher::~TrayHostWatcher() = default;
-bool TrayHostWatcher::Watch() {
-    return false;
+std::unique_ptr<TrayHostWatch> CreateX11TrayHostWatch() {
+    return CreateNullTrayHostWatch();
 }
-void TrayHostWatcher::Stop() {}
 
 #endif
 

@@ -1,4 +1,5 @@
-#include "ui/platform/ScreenSample.h"
+// The screen read through Qt: under X11 any window's pixels.
+#include "ui/platform/Backends.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,7 +12,14 @@
 
 namespace kolvi {
 
-ScreenSample GrabAroundCursor() {
+namespace {
+
+class GrabScreenSampler final : public ScreenSampler {
+  public:
+    ScreenSample SampleAroundCursor() override;
+};
+
+ScreenSample GrabScreenSampler::SampleAroundCursor() {
     const QPoint cursor = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(cursor);
     if (screen == nullptr) {
@@ -49,6 +57,12 @@ ScreenSample GrabAroundCursor() {
     }
     sample.valid = true;
     return sample;
+}
+
+} // namespace
+
+std::unique_ptr<ScreenSampler> CreateGrabScreenSampler() {
+    return std::make_unique<GrabScreenSampler>();
 }
 
 } // namespace kolvi

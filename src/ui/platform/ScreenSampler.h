@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 
 namespace kolvi {
 
@@ -14,6 +13,12 @@ struct ScreenSample {
     bool valid = false;
 };
 
-ScreenSample GrabAroundCursor();
+// Reading the screen's pixels.
+class ScreenSampler {
+  public:
+    virtual ~ScreenSampler() = default;
+    // Invalid when the screen cannot be read here.
+    virtual ScreenSample SampleAroundCursor() = 0;
+};
 
 } // namespace kolvi

@@ -163,6 +163,29 @@ TEST_F(PickerInput, TypedCodesApplyAtOnceWithMissingDigitsAsZero) {
     EXPECT_EQ(edit->text(), "#1a2b00");
 }
 
+// A field render longer than a few milliseconds lets waiting input run
+// between its rows: a key typed meanwhile counts like any other. The key
+// comes while the first code is being applied, as it does in a slow render.
+TEST_F(PickerInput, KeysTypedWhileACodeIsAppliedCount) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget* keys = QApplication::focusWidget();
+    QLineEdit* edit = Control<TKNComboBox>("ComboBoxMainColor")->lineEdit();
+    form->SetColorRGB(0x12, 0x34, 0x56);
+    edit->selectAll();
+    bool typed = false;
+    QObject::connect(Control<TKNSpinEdit>("EditR"), &QLineEdit::textChanged, [&] {
+        if (!typed) {
+            typed = true;
+            QTest::keyClick(keys, Qt::Key_F);
+        }
+    });
+    QTest::keyClick(keys, Qt::Key_NumberSign, Qt::NoModifier);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(edit->text(), "#f");
+    EXPECT_EQ(Current(), MakeColor(0xF0, 0, 0));
+}
+
 TEST_F(PickerInput, PasteTakesCodesAndIgnoresEverythingElse) {
     QClipboard* clipboard = QApplication::clipboard();
     struct Row {

@@ -202,6 +202,7 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     // Flags that keep controls that update each other from looping, and the drags.
     bool EditsUpdating = false;
     bool CodeTyping = false;
+    bool codeTypedMeanwhile_ = false;
     bool BaseDragging = false;
     bool FieldDragging = false;
 

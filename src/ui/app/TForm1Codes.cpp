@@ -59,18 +59,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::ComboBoxMainColorChange() {
     if (CodeTyping) {
+        // Typed while the last code's field renders (a long render lets input
+        // run): taken up once it is done, never dropped.
+        codeTypedMeanwhile_ = true;
         return;
     }
-    const QString text = ComboBoxMainColor->currentText();
-    for (int i = 0; i < 3; ++i) {
-        if (text.compare(ComboBoxMainColor->itemText(i), Qt::CaseInsensitive) == 0) {
-            session_.notation = static_cast<Notation>(i);
-            return;
-        }
-    }
-    // A partly typed code shows at once, its missing digits read as 0.
     CodeTyping = true;
-    SetColor(ParseColorCode(CodeText(text) + "000000", picker_.CurrentColor()));
+    do {
+        codeTypedMeanwhile_ = false;
+        const QString text = ComboBoxMainColor->currentText();
+        const auto entry = [&](int i) {
+            return text.compare(ComboBoxMainColor->itemText(i), Qt::CaseInsensitive) == 0;
+        };
+        if (entry(0) || entry(1) || entry(2)) {
+            session_.notation = static_cast<Notation>(entry(0) ? 0 : entry(1) ? 1 : 2);
+        } else {
+            // A partly typed code shows at once, its missing digits read as 0.
+            SetColor(ParseColorCode(CodeText(text) + "000000", picker_.CurrentColor()));
+        }
+    } while (codeTypedMeanwhile_);
     CodeTyping = false;
 }
 

@@ -22,7 +22,7 @@ struct SilentListener : PickerListener {
 };
 
 void BM_MemsetFloor(benchmark::State& state) {
-    std::vector<unsigned char> bytes(FieldSize * FieldRowBytes);
+    std::vector<unsigned char> bytes(std::size_t{FieldSize} * FieldRowBytes);
     int value = 0;
     for (auto _ : state) {
         std::memset(bytes.data(), ++value & 0xFF, bytes.size());

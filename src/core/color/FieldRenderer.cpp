@@ -188,7 +188,8 @@ bool FieldRenderer::DeriveShuffleLookup(int bucketShift) {
             }
             // Without a threshold inside, compare against 0 (always reached) and
             // start one lower, so the result is the level index in both cases.
-            const auto entry = static_cast<std::size_t>(k * bucketsPerTable + bucket);
+            const int index = k * bucketsPerTable + bucket;
+            const auto entry = static_cast<std::size_t>(index);
             lookup_.base[entry] =
                 static_cast<std::uint8_t>(firstLevel + reachedAtFirst - (inside == 1 ? 0 : 1));
             lookup_.threshold[entry] = static_cast<std::uint8_t>(inside == 1 ? threshold : 0);

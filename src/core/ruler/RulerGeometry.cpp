@@ -55,7 +55,8 @@ std::vector<Point> RulerRegion(int screenWidth, int screenHeight) {
 
 std::vector<ScaleTick> ScaleTicks(int extent) {
     std::vector<ScaleTick> ticks;
-    ticks.reserve(static_cast<std::size_t>(std::max(extent, 0) / TickEvery + 1));
+    const int count = std::max(extent, 0) / TickEvery + 1;
+    ticks.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < extent; p += TickEvery) {
         if (p % 100 == 0) {
             ticks.push_back({p, 12, true});

@@ -30,6 +30,10 @@ int main(int argc, char* argv[]) {
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     setenv("KOLVI_INSTANCE_CHANNEL", "null", 1);
+    // kolvi's own Japanese, whatever the desktop's language (the tests of the
+    // English texts install the catalogue themselves).
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "C.UTF-8", 1);
     QApplication application(argc, argv);
     kolvi::SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace kolvi {
 namespace {
 
@@ -15,24 +13,30 @@ TEST(Contrast, RatiosAndVerdictsAsWcagDefinesThem) {
         const char* name;
         TColor text;
         TColor back;
-        const char* summary;
+        ContrastVerdicts verdicts;
     };
     const Row rows[] = {
-        {"black on white", MakeColor(0, 0, 0), MakeColor(255, 255, 255),
-         "コントラスト 21.0:1\n通常の文字: AA 合格 / AAA 合格\n大きな文字: AA 合格 / AAA 合格"},
+        {"black on white",
+         MakeColor(0, 0, 0),
+         MakeColor(255, 255, 255),
+         {21.0, true, true, true, true}},
         // #777777 on white is 4.478:1: shown as 4.4, never rounded up to a pass.
-        {"grey just below AA", MakeColor(0x77, 0x77, 0x77), MakeColor(255, 255, 255),
-         "コントラスト 4.4:1\n通常の文字: AA 不合格 / AAA 不合格\n大きな文字: AA 合格 / AAA "
-         "不合格"},
-        {"#767676 on white passes AA", MakeColor(0x76, 0x76, 0x76), MakeColor(255, 255, 255),
-         "コントラスト 4.5:1\n通常の文字: AA 合格 / AAA 不合格\n大きな文字: AA 合格 / AAA 合格"},
-        {"the same colour", MakeColor(255, 0, 0), MakeColor(255, 0, 0),
-         "コントラスト 1.0:1\n通常の文字: AA 不合格 / AAA 不合格\n大きな文字: AA 不合格 / AAA "
-         "不合格"},
+        {"grey just below AA",
+         MakeColor(0x77, 0x77, 0x77),
+         MakeColor(255, 255, 255),
+         {4.4, false, false, true, false}},
+        {"#767676 on white passes AA",
+         MakeColor(0x76, 0x76, 0x76),
+         MakeColor(255, 255, 255),
+         {4.5, true, false, true, true}},
+        {"the same colour",
+         MakeColor(255, 0, 0),
+         MakeColor(255, 0, 0),
+         {1.0, false, false, false, false}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ContrastSummary(row.text, row.back), row.summary);
+        EXPECT_EQ(JudgeContrast(row.text, row.back), row.verdicts);
     }
 }
 

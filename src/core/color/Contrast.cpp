@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace kolvi {
 
@@ -18,10 +17,6 @@ double RelativeLuminance(TColor color) {
     return 0.2126 * Linear(rgb.r) + 0.7152 * Linear(rgb.g) + 0.0722 * Linear(rgb.b);
 }
 
-const char* Verdict(double ratio, double needed) {
-    return ratio >= needed ? "合格" : "不合格";
-}
-
 } // namespace
 
 double ContrastRatio(TColor text, TColor background) {
@@ -30,14 +25,9 @@ double ContrastRatio(TColor text, TColor background) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-std::string ContrastSummary(TColor text, TColor background) {
+ContrastVerdicts JudgeContrast(TColor text, TColor background) {
     const double ratio = ContrastRatio(text, background);
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "コントラスト %.1f:1\n通常の文字: AA %s / AAA %s\n大きな文字: AA %s / AAA %s",
-                  std::floor(ratio * 10) / 10, Verdict(ratio, 4.5), Verdict(ratio, 7.0),
-                  Verdict(ratio, 3.0), Verdict(ratio, 4.5));
-    return line;
+    return {std::floor(ratio * 10) / 10, ratio >= 4.5, ratio >= 7.0, ratio >= 3.0, ratio >= 4.5};
 }
 
 } // namespace kolvi

@@ -59,7 +59,8 @@ inline constexpr std::size_t ActionCount =
     static_cast<std::size_t>(ActionId::ActionSubTestBack) + 1;
 
 // One command as designed: its id and name, category, caption (UTF-8, "&"
-// marks the access key), default shortcut code and check state.
+// marks the access key; both translated in the context "Actions"), default
+// shortcut code and check state.
 struct ActionSpec {
     ActionId id;
     const char* name;

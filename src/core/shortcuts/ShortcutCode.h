@@ -3,6 +3,8 @@
 #include "core/text/AsciiCase.h"
 #include "core/text/HexDigit.h"
 
+#include "core/text/Translatable.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -60,10 +62,10 @@ inline constexpr auto VirtualKeyNames = [] {
              {0x2C, "PrtSc"},
              {0x5D, "Menu"},
              {0x91, "ScrLk"},
-             {0x1C, "変換"},
-             {0x1D, "無変換"},
-             {0xF2, "カタカナ/ひらがな"},
-             {0xF3, "半角/全角"},
+             {0x1C, KOLVI_TRANSLATE_NOOP("KeyNames", "変換")},
+             {0x1D, KOLVI_TRANSLATE_NOOP("KeyNames", "無変換")},
+             {0xF2, KOLVI_TRANSLATE_NOOP("KeyNames", "カタカナ/ひらがな")},
+             {0xF3, KOLVI_TRANSLATE_NOOP("KeyNames", "半角/全角")},
          }) {
         names[i++] = named;
     }

@@ -1,6 +1,7 @@
 #include "ui/app/ApplicationSetup.h"
 
 #include "ui/app/ContextMenuOnRelease.h"
+#include "ui/app/Translations.h"
 
 #include "ui/platform/SystemColors.h"
 #include "ui/shortcuts/ShortcutMenuStyle.h"
@@ -14,6 +15,7 @@ namespace kolvi {
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("kolvi"));
+    InstallTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kolvi.xpm")));
     // The window's Japanese face and the code box's terminal face have other names here.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));

@@ -3,6 +3,7 @@
 #include "ui/common/UserNotice.h"
 #include "ui/platform/KolviFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +42,13 @@ SettingValues SettingsStore::Load() {
 }
 
 void SettingsStore::TellReadProblem(QWidget* parent) const {
-    const QString from = refusedFile_ == files_.read ? QStringLiteral("既定の設定")
-                                                     : QDir::toNativeSeparators(files_.read) +
-                                                           QStringLiteral(" に残した設定");
-    const QString text = QStringLiteral("設定ファイル %1 を読み込めませんでした: %2\n"
-                                        "%3で起動します。このファイルは上書きしません。")
+    const QString from = refusedFile_ == files_.read
+                             ? QCoreApplication::translate("SettingsStore", "既定の設定")
+                             : QCoreApplication::translate("SettingsStore", "%1 に残した設定")
+                                   .arg(QDir::toNativeSeparators(files_.read));
+    const QString text = QCoreApplication::translate(
+                             "SettingsStore", "設定ファイル %1 を読み込めませんでした: %2\n"
+                                              "%3で起動します。このファイルは上書きしません。")
                              .arg(QDir::toNativeSeparators(refusedFile_), readProblem_, from);
     NoticeBox(parent, text)->open();
 }
@@ -71,7 +74,7 @@ void SettingsStore::Save(const SettingValues& values, QWidget* parent) {
         const QString folder = QFileInfo(target).absolutePath();
         QString reason;
         if (!QDir().mkpath(folder)) {
-            reason = QStringLiteral("フォルダー %1 を作成できません")
+            reason = QCoreApplication::translate("SettingsStore", "フォルダー %1 を作成できません")
                          .arg(QDir::toNativeSeparators(folder));
         } else {
             reason = FileProblemText(ReplaceKolviFile(target, bytes));
@@ -93,11 +96,14 @@ void SettingsStore::Save(const SettingValues& values, QWidget* parent) {
     QString text;
     if (savedTo.isEmpty()) {
         saved_ = false;
-        text = QStringLiteral("設定を保存できませんでした。この実行での変更は失われます。\n\n") +
-               failures.join('\n');
+        text =
+            QCoreApplication::translate(
+                "SettingsStore", "設定を保存できませんでした。この実行での変更は失われます。\n\n") +
+            failures.join('\n');
     } else {
-        text = QStringLiteral("設定を次の場所に保存できませんでした:\n%1\n\n"
-                              "代わりに %2 に保存しました。次回からはそこから読み込みます。")
+        text = QCoreApplication::translate(
+                   "SettingsStore", "設定を次の場所に保存できませんでした:\n%1\n\n"
+                                    "代わりに %2 に保存しました。次回からはそこから読み込みます。")
                    .arg(failures.join('\n'), QDir::toNativeSeparators(savedTo));
     }
     NoticeBox(parent, text)->exec();

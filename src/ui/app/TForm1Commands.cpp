@@ -26,8 +26,6 @@ namespace kolvi {
 
 namespace {
 
-constexpr const char* ManualFile = "manual.html";
-constexpr const char* ReadmeFile = "readme.txt";
 // A separator between the commands of a menu.
 constexpr std::optional<ActionId> Line = std::nullopt;
 
@@ -47,18 +45,18 @@ void TForm1::CreateMenus() {
         }
     };
     using A = ActionId;
-    QMenu* edit = MainMenuMain->addMenu(QStringLiteral("編集(&E)"));
+    QMenu* edit = MainMenuMain->addMenu(tr("編集(&E)"));
     edit->setObjectName("MenuEdit");
     addActions(edit, {A::ActionEditColorPaste, A::ActionEditColorCopy, Line, A::ActionEditRuler,
                       Line, A::ActionEditReverse, Line, A::ActionEditMinimize, A::ActionEditClose});
-    QMenu* option = MainMenuMain->addMenu(QStringLiteral("設定(&O)"));
+    QMenu* option = MainMenuMain->addMenu(tr("設定(&O)"));
     option->setObjectName("MenuOption");
     addActions(option,
                {A::ActionOptionTool, Line, A::ActionOptionSub, Line, A::ActionOptionLowerCase,
                 A::ActionOptionStayOnTop, A::ActionOptionMinimizeHide, A::ActionOptionRulerRun,
                 A::ActionOptionMutex, Line, A::ActionOptionMainMode0, A::ActionOptionMainMode1,
                 A::ActionOptionMainMode2});
-    QMenu* help = MainMenuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = MainMenuMain->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName("MenuHelp");
     addActions(help, {A::ActionHelpReadme, A::ActionHelpOnline, Line});
     QAction* MenuHelpVersion = help->addAction(QStringLiteral("&Version %1\tkolvi colour picker")
@@ -116,11 +114,12 @@ static QString HelpFilePath(const QString& fileName) {
 }
 
 void TForm1::ActionHelpReadmeExecute() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath(QString::fromUtf8(ReadmeFile))));
+    // The user guide in kolvi's language: the catalogue names the English one.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath(tr("readme.txt"))));
 }
 
 void TForm1::ActionHelpOnlineExecute() {
-    const QUrl manual = QUrl::fromLocalFile(HelpFilePath(QString::fromUtf8(ManualFile)));
+    const QUrl manual = QUrl::fromLocalFile(HelpFilePath(tr("manual.html")));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("online Help"), manual.toString(),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     if (box.exec() == QMessageBox::Ok) {

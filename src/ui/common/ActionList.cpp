@@ -1,13 +1,18 @@
 #include "ui/common/ActionList.h"
 
+#include <QCoreApplication>
+
 namespace kolvi {
 
 ActionList::ActionList(const QString& name, std::span<const ActionSpec> specs, QObject* parent)
     : QObject(parent) {
     setObjectName(name);
     for (const ActionSpec& spec : specs) {
-        auto* action = new TKNAction(QString::fromUtf8(spec.name), QString::fromUtf8(spec.category),
-                                     QString::fromUtf8(spec.caption), spec.shortcut, this);
+        // Captions and categories in the user's language (the table's own
+        // are Japanese).
+        auto* action = new TKNAction(
+            QString::fromUtf8(spec.name), QCoreApplication::translate("Actions", spec.category),
+            QCoreApplication::translate("Actions", spec.caption), spec.shortcut, this);
         action->setCheckable(spec.checkable);
         action->setChecked(spec.checked);
         actions_.push_back(action);

@@ -16,7 +16,7 @@
 namespace kolvi {
 
 TKNFindDialog::TKNFindDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("検索"));
+    setWindowTitle(tr("検索"));
 
     // Made first, so that it comes first in the tab order.
     PanelFind = new TKNPanel(QStringLiteral("PanelFind"), TKNPanel::Bevel::None, this);
@@ -33,14 +33,14 @@ TKNFindDialog::TKNFindDialog(QWidget* parent) : QDialog(parent) {
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(ComboBoxFind);
 
-    auto* label = new QLabel(QStringLiteral("検索する文字列(&N):"), this);
+    auto* label = new QLabel(tr("検索する文字列(&N):"), this);
     label->setObjectName(QStringLiteral("LabelFind"));
     label->setBuddy(ComboBoxFind);
-    ButtonFind = new QPushButton(QStringLiteral("次を検索(&F)"), this);
+    ButtonFind = new QPushButton(tr("次を検索(&F)"), this);
     ButtonFind->setObjectName(QStringLiteral("ButtonFind"));
     ButtonFind->setDefault(true);
     ButtonFind->setEnabled(false);
-    auto* buttonClose = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* buttonClose = new QPushButton(tr("閉じる"), this);
     buttonClose->setObjectName(QStringLiteral("ButtonClose"));
     buttonClose->setAutoDefault(false);
 

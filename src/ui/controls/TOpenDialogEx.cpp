@@ -56,12 +56,12 @@ TOpenDialogEx::TOpenDialogEx(QWidget* parent) : QFileDialog(parent) {
     auto* panel = new TKNPanel(QStringLiteral("Panel"), TKNPanel::Bevel::None, this);
     panel->setFixedHeight(StripHeight);
     FCharCodeComboBox = MakeComboBox(QStringLiteral("FCharCodeComboBox"), {116, 0}, panel);
-    MakeLabel(QStringLiteral("FStaticText1"), QStringLiteral("文字コード(&C):"), {12, 4},
-              FCharCodeComboBox, panel);
+    MakeLabel(QStringLiteral("FStaticText1"), tr("文字コード(&C):"), {12, 4}, FCharCodeComboBox,
+              panel);
     FReturnCodeComboBox = MakeComboBox(QStringLiteral("FReturnCodeComboBox"), {116, 26}, panel);
-    FStaticText2 = MakeLabel(QStringLiteral("FStaticText2"), QStringLiteral("改行コード(&L):"),
-                             {12, 30}, FReturnCodeComboBox, panel);
-    FReadOnlyCheckBox = new QCheckBox(QStringLiteral("読み取り専用(&R)"), panel);
+    FStaticText2 = MakeLabel(QStringLiteral("FStaticText2"), tr("改行コード(&L):"), {12, 30},
+                             FReturnCodeComboBox, panel);
+    FReadOnlyCheckBox = new QCheckBox(tr("読み取り専用(&R)"), panel);
     FReadOnlyCheckBox->setObjectName(QStringLiteral("FReadOnlyCheckBox"));
     FReadOnlyCheckBox->setGeometry(270, 2, 120, FReadOnlyCheckBox->sizeHint().height());
     FStaticText2->hide();

@@ -47,8 +47,8 @@ constexpr int CursorBlock = 4;
 // A menu item of a list file shows at most this many average characters.
 constexpr int MenuItemCharacters = 48;
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent, QRect at) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent, QRect at) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(at);
     return button;
@@ -102,12 +102,12 @@ void TForm2::CreateControls() {
         }
     });
 
-    ButtonSubAdd = Button("ButtonSubAdd", "追加", PanelBase, {184, 10, 41, 20});
-    ButtonSubEdit = Button("ButtonSubEdit", "変更", PanelBase, {184, 34, 41, 20});
-    ButtonSubDelete = Button("ButtonSubDelete", "削除", PanelBase, {184, 58, 41, 20});
-    ButtonSubUp = Button("ButtonSubUp", "上へ", PanelBase, {184, 90, 41, 20});
-    ButtonSubDown = Button("ButtonSubDown", "下へ", PanelBase, {184, 114, 41, 20});
-    ButtonSubApply = Button("ButtonSubApply", "決定", PanelBase, {184, 218, 41, 20});
+    ButtonSubAdd = Button("ButtonSubAdd", tr("追加"), PanelBase, {184, 10, 41, 20});
+    ButtonSubEdit = Button("ButtonSubEdit", tr("変更"), PanelBase, {184, 34, 41, 20});
+    ButtonSubDelete = Button("ButtonSubDelete", tr("削除"), PanelBase, {184, 58, 41, 20});
+    ButtonSubUp = Button("ButtonSubUp", tr("上へ"), PanelBase, {184, 90, 41, 20});
+    ButtonSubDown = Button("ButtonSubDown", tr("下へ"), PanelBase, {184, 114, 41, 20});
+    ButtonSubApply = Button("ButtonSubApply", tr("決定"), PanelBase, {184, 218, 41, 20});
     const std::pair<QPushButton*, ActionId> buttons[] = {
         {ButtonSubAdd, ActionId::ActionSubAdd},       {ButtonSubEdit, ActionId::ActionSubEdit},
         {ButtonSubDelete, ActionId::ActionSubDelete}, {ButtonSubUp, ActionId::ActionSubUp},
@@ -195,7 +195,7 @@ void TForm2::CreateControls() {
 
 void TForm2::CreateMenus() {
     menuBar()->setObjectName("MainMenuMain");
-    MenuSub = menuBar()->addMenu(QStringLiteral("カラーリスト(&L)"));
+    MenuSub = menuBar()->addMenu(tr("カラーリスト(&L)"));
     MenuSub->setObjectName("MenuSub");
     MenuSub->addAction(host_.Action(ActionId::ActionSubFavorite));
     MenuSub->addAction(host_.Action(ActionId::ActionSubRecent));
@@ -274,7 +274,12 @@ void TForm2::SetTestBack(TColor color) {
 
 void TForm2::ShowContrast() {
     // The pair's contrast, for whoever must meet the accessibility levels.
-    const QString summary = QString::fromStdString(ContrastSummary(testFont_, testBack_));
+    const ContrastVerdicts v = JudgeContrast(testFont_, testBack_);
+    const auto verdict = [this](bool pass) { return pass ? tr("合格") : tr("不合格"); };
+    const QString summary =
+        tr("コントラスト %1:1\n通常の文字: AA %2 / AAA %3\n大きな文字: AA %4 / AAA %5")
+            .arg(QString::number(v.shownRatio, 'f', 1), verdict(v.normalAA), verdict(v.normalAAA),
+                 verdict(v.largeAA), verdict(v.largeAAA));
     for (QWidget* widget :
          std::initializer_list<QWidget*>{MemoTest, PanelTestFont, PanelTestBack}) {
         widget->setToolTip(summary);
@@ -355,7 +360,7 @@ void TForm2::LoadFavorites() {
         }
         model_->SetLines(ColorLines::FromFileText(std::move(read.bytes)));
     }
-    setWindowTitle(QStringLiteral("Option - [お気に入り]"));
+    setWindowTitle(tr("Option - [お気に入り]"));
     SetListMode(ListMode::Favorites);
 }
 
@@ -365,7 +370,7 @@ void TForm2::LoadHistory() {
     }
     CurrentListFile = -1;
     model_->SetLines(ColorLines::FromLines(host_.Session().history.Lines()));
-    setWindowTitle(QStringLiteral("Option - [出力履歴]"));
+    setWindowTitle(tr("Option - [出力履歴]"));
     SetListMode(ListMode::History);
 }
 
@@ -391,10 +396,9 @@ void TForm2::SaveFavorites() {
     }
     lastSaveProblem_ = reason;
     Tell(SaveProblemText(problem) +
-         (problem.Lasting()
-              ? QStringLiteral("\nこの場所にはファイルを保存できません。一覧の変更は画面上に"
-                               "だけ残ります。")
-              : QStringLiteral("\n次の変更のときと終了するときに、もう一度保存します。")));
+         (problem.Lasting() ? tr("\nこの場所にはファイルを保存できません。一覧の変更は画面上に"
+                                 "だけ残ります。")
+                            : tr("\n次の変更のときと終了するときに、もう一度保存します。")));
 }
 
 bool TForm2::SaveUnsavedFavorites() {
@@ -407,14 +411,13 @@ bool TForm2::SaveUnsavedFavorites() {
         return true;
     }
     NoticeBox(host_.PickerWindow(),
-              SaveProblemText(problem) +
-                  QStringLiteral("\nこの実行でのお気に入りの変更は失われます。"))
+              SaveProblemText(problem) + tr("\nこの実行でのお気に入りの変更は失われます。"))
         ->exec();
     return false;
 }
 
 QString TForm2::SaveProblemText(const FileProblem& problem) const {
-    return QStringLiteral("お気に入りを %1 に保存できませんでした: %2")
+    return tr("お気に入りを %1 に保存できませんでした: %2")
         .arg(QDir::toNativeSeparators(favorites_.write), FileProblemText(problem));
 }
 
@@ -424,8 +427,8 @@ void TForm2::TellReadProblem(const QString& path, const FileProblem& problem) {
         return;
     }
     lastReadProblem_ = text;
-    Tell(QStringLiteral("%1 を読み込めませんでした: %2\n"
-                        "この一覧は表示するだけで、変更も保存もしません。")
+    Tell(tr("%1 を読み込めませんでした: %2\n"
+            "この一覧は表示するだけで、変更も保存もしません。")
              .arg(QDir::toNativeSeparators(path), FileProblemText(problem)));
 }
 

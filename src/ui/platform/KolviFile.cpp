@@ -6,6 +6,7 @@
 // limits the way these files need.
 #include "ui/platform/KolviFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -269,45 +270,47 @@ QString FileProblemText(const FileProblem& problem) {
     case FileProblem::Kind::None:
         return {};
     case FileProblem::Kind::Folder:
-        return QStringLiteral("ファイルではなくフォルダーです");
+        return QCoreApplication::translate("FileProblem", "ファイルではなくフォルダーです");
     case FileProblem::Kind::NotRegularFile:
-        return QStringLiteral("通常のファイルではありません");
+        return QCoreApplication::translate("FileProblem", "通常のファイルではありません");
     case FileProblem::Kind::TooLarge:
-        return QStringLiteral("%1 MiB より大きいファイルです").arg(problem.limit >> 20);
+        return QCoreApplication::translate("FileProblem", "%1 MiB より大きいファイルです")
+            .arg(problem.limit >> 20);
     case FileProblem::Kind::ReadOnly:
-        return QStringLiteral("読み取り専用のファイルです");
+        return QCoreApplication::translate("FileProblem", "読み取り専用のファイルです");
     case FileProblem::Kind::OutOfMemory:
-        return QStringLiteral("メモリーに収まりません");
+        return QCoreApplication::translate("FileProblem", "メモリーに収まりません");
     case FileProblem::Kind::System:
         break;
     }
     switch (problem.error) {
     case ENOSPC:
-        return QStringLiteral("ディスクに空きがありません");
+        return QCoreApplication::translate("FileProblem", "ディスクに空きがありません");
     case EDQUOT:
-        return QStringLiteral("ディスクの使用量の上限に達しています");
+        return QCoreApplication::translate("FileProblem", "ディスクの使用量の上限に達しています");
     case EACCES:
     case EPERM:
-        return QStringLiteral("アクセスが許可されていません");
+        return QCoreApplication::translate("FileProblem", "アクセスが許可されていません");
     case EROFS:
-        return QStringLiteral("読み取り専用のファイルシステムです");
+        return QCoreApplication::translate("FileProblem", "読み取り専用のファイルシステムです");
     case EEXIST:
-        return QStringLiteral("一時ファイルの名前が既に使われています");
+        return QCoreApplication::translate("FileProblem", "一時ファイルの名前が既に使われています");
     case ENOENT:
-        return QStringLiteral("フォルダーがありません");
+        return QCoreApplication::translate("FileProblem", "フォルダーがありません");
     case ENOTDIR:
-        return QStringLiteral("パスの途中にフォルダーでないものがあります");
+        return QCoreApplication::translate("FileProblem",
+                                           "パスの途中にフォルダーでないものがあります");
     case EIO:
-        return QStringLiteral("入出力エラーです");
+        return QCoreApplication::translate("FileProblem", "入出力エラーです");
     case ENAMETOOLONG:
-        return QStringLiteral("パスが長すぎます");
+        return QCoreApplication::translate("FileProblem", "パスが長すぎます");
     case ELOOP:
-        return QStringLiteral("シンボリックリンクが多すぎます");
+        return QCoreApplication::translate("FileProblem", "シンボリックリンクが多すぎます");
     case ENOMEM:
-        return QStringLiteral("メモリーが足りません");
+        return QCoreApplication::translate("FileProblem", "メモリーが足りません");
     default:
         // Rare errors keep the system's own words, with the number to look up.
-        return QStringLiteral("エラー %1 (%2)")
+        return QCoreApplication::translate("FileProblem", "エラー %1 (%2)")
             .arg(problem.error)
             .arg(QString::fromLocal8Bit(std::strerror(problem.error)));
     }

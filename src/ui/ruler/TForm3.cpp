@@ -139,7 +139,7 @@ void TForm3::CreatePopupMenu() {
     PopupMenuMain->addSeparator();
     PopupMenuMain->addAction(host_.Action(ActionId::ActionRulerClear));
     PopupMenuMain->addSeparator();
-    QMenu* options = PopupMenuMain->addMenu(QStringLiteral("設定(&O)"));
+    QMenu* options = PopupMenuMain->addMenu(tr("設定(&O)"));
     options->setObjectName("MenuRuleOption");
     for (ActionId id : {ActionId::ActionRulerMainColor, ActionId::ActionRulerStayOnTop,
                         ActionId::ActionOptionMinimizeHide, ActionId::ActionOptionRulerRun,

@@ -2,6 +2,7 @@
 
 #include "core/shortcuts/ShortcutCode.h"
 #include "ui/common/ActionList.h"
+#include "ui/common/ShortcutText.h"
 
 namespace kolvi {
 
@@ -52,7 +53,7 @@ QVariant ShortcutListModel::data(const QModelIndex& index, int role) const {
         return caption;
     }
     default:
-        return QString::fromStdString(ShortcutToText(action->ShortcutCode()));
+        return ShownShortcut(action->ShortcutCode());
     }
 }
 
@@ -60,8 +61,8 @@ QVariant ShortcutListModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const Titles[] = {"カテゴリ", "メニュー名", "ショートカット"};
-    return section >= 0 && section < 3 ? QString::fromUtf8(Titles[section]) : QVariant();
+    const QString titles[] = {tr("カテゴリ"), tr("メニュー名"), tr("ショートカット")};
+    return section >= 0 && section < 3 ? titles[section] : QVariant();
 }
 
 } // namespace kolvi

@@ -1,6 +1,7 @@
 #include "ui/shortcuts/ShortcutMenuStyle.h"
 
 #include "ui/common/ShortcutKeys.h"
+#include "ui/common/ShortcutText.h"
 
 #include <QStyleOptionMenuItem>
 
@@ -17,7 +18,7 @@ QString WithShortcutText(const QString& itemText) {
     if (code == 0) {
         return itemText;
     }
-    return itemText.left(tab + 1) + QString::fromStdString(ShortcutToText(code));
+    return itemText.left(tab + 1) + ShownShortcut(code);
 }
 
 void ShortcutMenuStyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -2,6 +2,7 @@
 
 #include "ui/common/ActionList.h"
 #include "ui/common/ShortcutKeys.h"
+#include "ui/common/ShortcutText.h"
 #include "ui/controls/TKNSpeedEdit.h"
 #include "ui/shortcuts/ShortcutListModel.h"
 
@@ -31,7 +32,7 @@ bool IsModifierKey(int key) {
 TForm4::TForm4(const ActionList& picker, const ActionList& ruler, QWidget* parent)
     : QDialog(parent), picker_(picker), ruler_(ruler) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("ショートカットカスタマイズ"));
+    setWindowTitle(tr("ショートカットカスタマイズ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -41,8 +42,8 @@ TForm4::TForm4(const ActionList& picker, const ActionList& ruler, QWidget* paren
     TabControlBase->setGeometry(QRect(QPoint(0, 0), TabControlSize));
     TabBar = new QTabBar(TabControlBase);
     TabBar->setObjectName(QStringLiteral("TabBar"));
-    TabBar->addTab(QStringLiteral("カラーピッカー"));
-    TabBar->addTab(QStringLiteral("ルーラー"));
+    TabBar->addTab(tr("カラーピッカー"));
+    TabBar->addTab(tr("ルーラー"));
     TabBar->setDrawBase(false);
     TabBar->move(2, 0);
     TabBar->resize(TabBar->sizeHint());
@@ -82,17 +83,17 @@ TForm4::TForm4(const ActionList& picker, const ActionList& ruler, QWidget* paren
     }
     ListViewTool->setPalette(palette);
 
-    LabelShortCut = new QLabel(QStringLiteral("ショートカット"), TabControlBase);
+    LabelShortCut = new QLabel(tr("ショートカット"), TabControlBase);
     LabelShortCut->setObjectName(QStringLiteral("LabelShortCut"));
     LabelShortCut->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelShortCut->setGeometry(26, 283, 66, LabelShortCut->sizeHint().height());
     EditShortCut = new TKNSpeedEdit(QStringLiteral("EditShortCut"), TabControlBase);
     EditShortCut->setGeometry(96, 280, 273, 20);
     EditShortCut->setReadOnly(true);
-    EditShortCut->SetButtonCaption(QStringLiteral("×"));
+    EditShortCut->SetButtonCaption(tr("×"));
     EditShortCut->installEventFilter(this);
 
-    ActionEditEdit = new QAction(QStringLiteral("編集(&E)"), this);
+    ActionEditEdit = new QAction(tr("編集(&E)"), this);
     ActionEditEdit->setObjectName(QStringLiteral("ActionEditEdit"));
     ActionEditEdit->setEnabled(false);
     ButtonEditEdit = new QPushButton(ActionEditEdit->text(), TabControlBase);
@@ -164,8 +165,8 @@ void TForm4::RefreshShortCutEdit() {
         EditShortCut->setEnabled(true);
         const std::vector<TKNAction*>& actions = CurrentList().Actions();
         if (static_cast<std::size_t>(row) < actions.size()) {
-            EditShortCut->setText(QString::fromStdString(
-                ShortcutToText(actions[static_cast<std::size_t>(row)]->ShortcutCode())));
+            EditShortCut->setText(
+                ShownShortcut(actions[static_cast<std::size_t>(row)]->ShortcutCode()));
             ActionEditEdit->setEnabled(true);
         } else {
             EditShortCut->clear();
@@ -197,7 +198,7 @@ void TForm4::EditShortCutKeyDown(const QKeyEvent& event) {
         return;
     }
     if (const std::uint16_t code = ShortcutFromKeyEvent(event); code != 0) {
-        EditShortCut->setText(QString::fromStdString(ShortcutToText(code)));
+        EditShortCut->setText(ShownShortcut(code));
     }
 }
 
@@ -258,7 +259,7 @@ void TForm4::ActionEditEditExecute() {
     const std::vector<TKNAction*>& actions = CurrentList().Actions();
     if (row >= 0 && static_cast<std::size_t>(row) < actions.size()) {
         actions[static_cast<std::size_t>(row)]->SetShortcutCode(
-            TextToShortcut(EditShortCut->text().toStdString()));
+            ShortcutShownAs(EditShortCut->text()));
     }
     // Drops the pending mark and draws every row with the key now held.
     RefreshShortCutEdit();

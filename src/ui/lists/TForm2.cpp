@@ -275,7 +275,7 @@ void TForm2::SetTestBack(TColor color) {
 void TForm2::ShowContrast() {
     // The pair's contrast, for whoever must meet the accessibility levels.
     const ContrastVerdicts v = JudgeContrast(testFont_, testBack_);
-    const auto verdict = [this](bool pass) { return pass ? tr("合格") : tr("不合格"); };
+    const auto verdict = [](bool pass) { return pass ? tr("合格") : tr("不合格"); };
     const QString summary =
         tr("コントラスト %1:1\n通常の文字: AA %2 / AAA %3\n大きな文字: AA %4 / AAA %5")
             .arg(QString::number(v.shownRatio, 'f', 1), verdict(v.normalAA), verdict(v.normalAAA),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up and memory: a bare Qt main window with what kolvi's
 // window is made of at the least (a 256 x 256 image, a menu bar of three
 // Japanese menus and a focused editable combo, all in the same Japanese face),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a 100,000-line favourites file and filtering its lines, against
 // reading the same bytes into memory in the same run (tools/bench prints the
 // ratio).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strip and field drag steps in the real main window (offscreen platform): the
 // time from a mouse move event to every widget repainted, against a floor of
 // repainting the same window with no picker work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One field render per picker mode, against memset of the same 196,608 bytes in
 // the same run (tools/bench prints the ratios).
 #include "core/color/ColorPicker.h"

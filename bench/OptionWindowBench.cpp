@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option window on the offscreen platform (tools/bench prints the
 // figures): its first show with a 100,000-line favourites file and with none,
 // beside showing a bare window of the same size in the same run; and one

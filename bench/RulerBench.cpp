@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ruler's costs at the screen sizes it meets (tools/bench prints the
 // ratios): a mark-drag step (the bare scale copied, band, lines and label
 // drawn, the image widget repainted) against a plain copy of the same bytes,

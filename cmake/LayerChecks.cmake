@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layers are folders under src/, and every include is written from src/
 # ("core/lists/ColorList.h", "ui/lists/TForm2.h"), so a file's arrows can be
 # read off its include lines. They point one way:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Fails when the English catalogue is behind the sources: a text marked for
 translation that the committed catalogue lacks (run tools/translations), a
 text without English, or a Japanese text in src/ that is not marked for

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The field and strip formulas written out independently of kolvi's code, so
 that screenshots can be checked against them."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A real X session for end-to-end tests: Xvfb, a window manager, optionally a
 tray host, and the real kolvi binary copied into a private folder.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """kolvi in English on the real binary: chosen by the desktop's language, in
 its windows and notices, with settings byte for byte as the Japanese kolvi
 writes them."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Favourites on the real binary where kolvi once lost them: a double click on
 削除, a drag or type-ahead that left the fields on another row, files it could
 not read or may not write, an edit that a full disk refused, names that would

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Keys, placement and the clipboard on the real binary where they once went
 wrong: after a tap on Alt or Esc out of a menu Qt's own shortcut matching ran a
 command kolvi's keys did not name, a stored position off every screen left the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The option window on the real binary: docked beside the picker whichever of
 the two the user moves (placement at the very start is not judged here),
 favourites edited with its buttons and the file read back byte for byte after

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A user picking colours in the real kolvi under X: drags on the strip and the
 field, typed components and codes, paste and copy through the system clipboard,
 and a sample of the screen under the pointer."""

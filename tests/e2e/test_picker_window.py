@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real kolvi window under X: the field, strip and slider as drawn on the
 screen, in each picker mode."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The screen ruler on the real binary under X: ruler mode both ways, a ruler
 start, marks read from the screen, keys moving it, its rectangle saved at
 close by either path, and minimising and restoring it through the tray."""

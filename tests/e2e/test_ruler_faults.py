@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The ruler where it once moved or misread on the real binary: sizing past
 the screen's edge moved it, a rectangle partly off the screen came back
 elsewhere, its stacking could be taken away from outside, right clicks in the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The settings file under hostile conditions, on the real binary: a full
 disk, a save that fails everywhere, files that are no settings files, and
 bytes that are not UTF-8. The old file must survive byte for byte and the

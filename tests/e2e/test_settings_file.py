@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The settings file as the real kolvi reads and writes it beside itself."""
 
 import os

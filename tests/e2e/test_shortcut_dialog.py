@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The shortcut dialog on the real binary: F9 opens it, picker commands and a
 ruler command get new keys pressed in its edit (Shift+1 through the keyboard
 layout, Alt+E that a menu also claims), another loses its key; all of it works

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A second start hands its command line to the running kolvi and exits."""
 
 import fcntl

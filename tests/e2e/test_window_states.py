@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Minimising to a real tray host and back, minimising without one, and
 always-on-top judged by the pixels where two kolvi windows overlap."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes arbitrary bytes as kolvi decodes the text of its files: the result
 // is always well-formed UTF-8, and UTF-8 input comes back unchanged.
 #include "core/text/AnsiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour codes arrive from the clipboard, the settings file and list files:
 // any bytes, any length. Checks the parser against a plain reading of the
 // notations written here independently, and round trips every code it accepts.

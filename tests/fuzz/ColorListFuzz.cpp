@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a colour-list file: every line kept is a valid
 // entry, writing the list and reading it back gives the same lines, and
 // nothing grows beyond the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parses arbitrary bytes as a settings file, writes a few keys and checks that
 // the written file is canonical, stable and reads back what was written.
 #include "core/shell/IniFile.h"

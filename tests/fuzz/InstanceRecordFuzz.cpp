@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes from another process on the instance channel, split at
 // arbitrary points: the reader never crashes, never yields an over-long record,
 // and agrees with a reading of the whole stream at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer reader takes settings values, list files and colour-code pairs.
 // Checks it against a reading built another way (std::from_chars on the digits
 // with leading zeros counted off) and that it never overflows or crashes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as shortcut text: a code found is one whose text names
 // a key and reads back as the same code.
 #include "core/shortcuts/ShortcutCode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One QApplication for every GUI test, set up as kolvi sets up its own, and
 // sealed off from the desktop it runs on: the offscreen platform, private
 // runtime and config folders, and no instance channel unless a test makes one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kolvi in English and in its own Japanese: the windows built with the English
 // catalogue show no Japanese anywhere a user can reach; built without it they
 // show the Japanese texts as they always did, and Qt's own texts in Japanese.

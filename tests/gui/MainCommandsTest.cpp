@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TForm1Fixture.h"
 
 #include "ui/controls/TKNComboBox.h"

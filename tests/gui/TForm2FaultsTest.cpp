@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option window where it once lost favourites or misled the user: the
 // selection after a delete and however it changes, files it could not read or
 // may not write, an edit that could not be saved, names that would split a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OptionWindowFixture.h"
 
 #include "ui/controls/TKNImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TForm1Fixture.h"
 #include "TestHost.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/TKNSpinEdit.h"
 
 #include <QAbstractButton>

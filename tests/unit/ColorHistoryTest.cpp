@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/lists/ColorHistory.h"
 
 #include "core/color/ColorCode.h"

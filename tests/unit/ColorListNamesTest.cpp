@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/lists/ColorListNames.h"
 #include "core/lists/ColorLines.h"
 

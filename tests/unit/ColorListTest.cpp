@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/lists/ColorList.h"
 #include "core/lists/ColorLines.h"
 #include "core/text/AnsiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/ColorPicker.h"
 
 #include <gtest/gtest.h>

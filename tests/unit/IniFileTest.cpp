@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shell/IniFile.h"
 
 #include <gtest/gtest.h>

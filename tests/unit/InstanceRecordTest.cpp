@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shell/InstanceRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/Bitmap24.h"
 
 #include <algorithm>

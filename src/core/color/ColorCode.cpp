@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/ColorCode.h"
 
 #include "core/color/IntegerText.h"

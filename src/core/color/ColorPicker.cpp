@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/ColorPicker.h"
 
 #include "core/color/BitmapCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/ColorValue.h"
 
 #include <algorithm>

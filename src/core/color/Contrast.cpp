@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/Contrast.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/FieldRenderer.h"
 
 #include "core/color/ColorValue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/color/IntegerText.h"
 
 #include "core/text/HexDigit.h"

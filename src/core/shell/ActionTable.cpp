@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shell/ActionTable.h"
 
 #include "core/shortcuts/ShortcutCode.h"

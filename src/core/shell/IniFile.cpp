@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shell/IniFile.h"
 
 #include "core/color/IntegerText.h"

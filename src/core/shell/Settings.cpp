@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shell/Settings.h"
 
 #include "core/color/ColorCode.h"

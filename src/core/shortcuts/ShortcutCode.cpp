@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/shortcuts/ShortcutCode.h"
 
 namespace kolvi {

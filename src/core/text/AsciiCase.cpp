@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/text/AsciiCase.h"
 
 #include <algorithm>

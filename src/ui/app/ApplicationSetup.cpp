@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/ApplicationSetup.h"
 
 #include "ui/app/ContextMenuOnRelease.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/SettingsStore.h"
 
 #include "ui/common/UserNotice.h"

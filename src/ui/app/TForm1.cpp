@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/TForm1.h"
 
 #include "core/color/ColorCode.h"

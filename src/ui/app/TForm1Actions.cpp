@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which handler each command runs: one row per action, beside the action table
 // that gives the actions their names, captions and keys.
 #include "ui/app/TForm1.h"

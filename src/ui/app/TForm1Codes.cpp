@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour code box and the clipboard: choosing the notation, typing codes,
 // paste and copy.
 #include "ui/app/TForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's menus and the commands no other part of the window owns.
 #include "ui/app/TForm1.h"
 

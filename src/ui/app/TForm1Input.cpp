@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's direct input on the colour: the strip, slider and field
 // drags, the spin edits, the swatches, invert, the screen sample and the
 // picture that an Alt-opened code list reveals.

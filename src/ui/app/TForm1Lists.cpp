@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option window's commands, the main window's like every command: the
 // window that shows the lists carries them out.
 #include "ui/app/TForm1.h"

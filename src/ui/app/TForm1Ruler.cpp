@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ruler's commands and the switch between picker and ruler mode. They are
 // the main window's, like every command; they act on the ruler window.
 #include "ui/app/TForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where each value of the settings file lives while kolvi runs, and the
 // window's position as the file gives it.
 #include "ui/app/TForm1.h"

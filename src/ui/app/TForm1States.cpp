@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window life cycle and states: show and close, the tray icon, minimising,
 // always on top, and which action list is live in which mode.
 #include "ui/app/TForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/Translations.h"
 
 #include <QCoreApplication>

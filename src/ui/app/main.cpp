@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/ApplicationSetup.h"
 #include "ui/app/SettingsLocation.h"
 #include "ui/app/StartupProbe.h"

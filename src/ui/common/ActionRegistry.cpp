@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/common/ActionRegistry.h"
 
 #include "ui/common/TKNAction.h"

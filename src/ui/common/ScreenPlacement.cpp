@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/common/ScreenPlacement.h"
 
 #include "core/shell/WindowPlacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/common/ShortcutKeys.h"
 
 #include "ui/platform/Platform.h"

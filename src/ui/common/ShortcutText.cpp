@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/common/ShortcutText.h"
 
 #include "core/shortcuts/ShortcutCode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/common/TKNAction.h"
 
 #include "ui/common/ShortcutKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/TOpenDialogEx.h"
 
 #include "ui/controls/TKNPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/TSaveDialogEx.h"
 
 #include <QComboBox>

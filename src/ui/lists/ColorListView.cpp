@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/lists/ColorListView.h"
 
 #include "core/lists/ColorList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/lists/TForm2.h"
 
 #include "core/color/Bitmap24.h"

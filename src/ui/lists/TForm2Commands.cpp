@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option window's commands: which list is on view, the favourites'
 // editing, and the text sample's colours.
 #include "ui/lists/TForm2.h"

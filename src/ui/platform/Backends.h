@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The back ends of each capability, for the factory in Platform.cpp only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // X11 back end: a selection request of kolvi's own, on its own connection,
 // answered or given up within the bound.
 #include "ui/platform/ClipboardReader.h"

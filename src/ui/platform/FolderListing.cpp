@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX back end.
 #include "ui/platform/FolderListing.h"
 

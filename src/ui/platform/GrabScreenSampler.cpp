@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen read through Qt: under X11 any window's pixels.
 #include "ui/platform/Backends.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX back end. A temporary file is named after the file and the process
 // that writes it ("kolvi.ini.saving-1234"): a save of another running kolvi is
 // never disturbed, and what a killed process left can be recognised as such.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/NetWmState.h"
 
 #if KOLVI_HAVE_X11

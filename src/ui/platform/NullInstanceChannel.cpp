@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The instance channel that is not there: no lock, nothing forwarded. Chosen
 // with KOLVI_INSTANCE_CHANNEL=null, so that tests never meet a kolvi that
 // runs on the same desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No screen to read: every sample is invalid, and the colour stays.
 #include "ui/platform/Backends.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No tray host can be watched: minimising to the tray then never hides a
 // window where nothing could bring it back.
 #include "ui/platform/Backends.h"

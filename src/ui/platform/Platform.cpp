@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/Platform.h"
 
 #include "ui/platform/Backends.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // X11 back end: the window's _NET_WM_STATE is watched through the property
 // changes Qt already receives, read and asked back with Xlib on Qt's display.
 #include "ui/platform/StackingGuard.h"

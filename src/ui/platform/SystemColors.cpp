@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/SystemColors.h"
 
 #include "core/color/ColorValue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock is an flock on a file in the user's runtime folder, one per X
 // display; the channel is a local socket beside it that only the same user can
 // reach. The server side runs in the Qt event loop; the client side is plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The US layout's shifted symbols: the layout assumed where none can be read.
 #include "ui/platform/Backends.h"
 

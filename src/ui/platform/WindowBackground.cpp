@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/WindowBackground.h"
 
 #include "ui/platform/PlatformConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Under X11 the tray host owns the selection _NET_SYSTEM_TRAY_S<screen>; when
 // its window is destroyed the host is gone. kolvi watches that window on a
 // connection of its own, so Qt's connection and its tray code stay untouched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard layout the X server holds, read with XKB; keys it cannot tell
 // are read as on a US layout.
 #include "ui/platform/Backends.h"

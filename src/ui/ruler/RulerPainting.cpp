@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ruler/RulerPainting.h"
 
 #include "ui/common/QtColor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ruler/TForm3.h"
 
 #include "ui/common/ApplicationWindows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/shortcuts/ShortcutListModel.h"
 
 #include "core/shortcuts/ShortcutCode.h"

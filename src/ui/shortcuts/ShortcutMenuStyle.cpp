@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/shortcuts/ShortcutMenuStyle.h"
 
 #include "ui/common/ShortcutKeys.h"

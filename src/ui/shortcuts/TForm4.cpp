@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/shortcuts/TForm4.h"
 
 #include "ui/common/ActionList.h"

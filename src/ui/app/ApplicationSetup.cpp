@@ -18,6 +18,9 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("kolvi"));
     InstallTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kolvi.xpm")));
+    // The desktop entry an installation puts down, for desktops that match
+    // windows to their entries by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kolvi.Kolvi"));
     // The window's Japanese face and the code box's terminal face have other names here.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));

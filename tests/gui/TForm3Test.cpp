@@ -24,17 +24,8 @@ void Send(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
 
 constexpr QRgb Red = 0xFFFF0000;
 
-// The real ruler in ruler mode, entered by the key a user presses.
-struct Ruler : TForm1Fixture {
-    void SetUp() override {
-        TForm1Fixture::SetUp();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-        ruler = &form->RulerWindow();
-        ASSERT_NE(ruler, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler));
-    }
+// What a test does with the ruler, whoever hosts it.
+struct RulerSteps {
     template <class W> W* Part(const char* name) { return ruler->findChild<W*>(name); }
     QRgb At(const char* image, QPoint p) {
         return Part<TKNImage>(image)->Image().pixel(p) | 0xFF000000;
@@ -48,29 +39,33 @@ struct Ruler : TForm1Fixture {
     TForm3* ruler = nullptr;
 };
 
+// The real ruler in ruler mode, entered by the key a user presses.
+struct Ruler : TForm1Fixture, RulerSteps {
+    void SetUp() override {
+        TForm1Fixture::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        ruler = &form->RulerWindow();
+        ASSERT_NE(ruler, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler));
+    }
+};
+
 // The ruler alone, over a test host that hands it its commands as the picker
 // does.
-struct HostedRuler : ::testing::Test {
+struct HostedRuler : ::testing::Test, RulerSteps {
     void SetUp() override {
         host.session.rulerRect = QRect(189, 489, 215, 139);
-        ruler = std::make_unique<TForm3>(host);
+        owned = std::make_unique<TForm3>(host);
+        ruler = owned.get();
         host.OnCommand(ActionId::ActionRulerClear, [this] { ruler->ShowRulers(); });
         ruler->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler.get()));
-    }
-    template <class W> W* Part(const char* name) { return ruler->findChild<W*>(name); }
-    QRgb At(const char* image, QPoint p) {
-        return Part<TKNImage>(image)->Image().pixel(p) | 0xFF000000;
-    }
-    void Mark(const char* image, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
-        auto* target = Part<TKNImage>(image);
-        Send(target, QEvent::MouseButtonPress, Qt::LeftButton, from, modifiers);
-        Send(target, QEvent::MouseMove, Qt::LeftButton, to, modifiers);
-        Send(target, QEvent::MouseButtonRelease, Qt::LeftButton, to, modifiers);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler));
     }
 
     TestHost host;
-    std::unique_ptr<TForm3> ruler;
+    std::unique_ptr<TForm3> owned;
 };
 
 TEST_F(Ruler, CtrlRSwitchesBothWaysAndOnlyOneWindowShows) {

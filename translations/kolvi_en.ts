@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>一時ファイルの名前が既に使われています</source>
-        <translation>the temporary file's name is taken</translation>
+        <translation>the temporary file&apos;s name is taken</translation>
     </message>
     <message>
         <source>フォルダーがありません</source>
@@ -361,6 +361,24 @@ They were saved to %2 instead and will be read from there from now on.</translat
     <message>
         <source>manual.html</source>
         <translation>manual_en.html</translation>
+    </message>
+    <message>
+        <source>D-Bus のセッションバスがありません。</source>
+        <translation>there is no D-Bus session bus.</translation>
+    </message>
+    <message>
+        <source>デスクトップポータル (xdg-desktop-portal) が応答しません。</source>
+        <translation>no desktop portal (xdg-desktop-portal) answers.</translation>
+    </message>
+    <message>
+        <source>デスクトップポータルが色の取得 (PickColor) に対応していません。</source>
+        <translation>the desktop portal does not offer picking a colour (PickColor).</translation>
+    </message>
+    <message>
+        <source>このセッション (Wayland) では画面の色を読めません。画面の色はデスクトップポータルから受け取りますが、%1
+色は変わりません。</source>
+        <translation>The screen&apos;s colours cannot be read in this session (Wayland). kolvi receives them from the desktop portal, but %1
+The colour stays as it is.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ui/app/SettingsStore.h"
 #include "ui/common/PickerHost.h"
 #include "ui/common/PickerSession.h"
+#include "ui/platform/ScreenSampler.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -110,6 +111,9 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     // The ruler's rectangle: the window's own while it is shown.
     QRect CurrentRulerRect() const;
     void SwitchMode(bool rulerMode);
+    // A screen sample's colour becomes the picker's; an unreadable screen is told.
+    void ScreenSampled(const ScreenSample& sample);
+    void TellScreenUnreadable(ScreenUnreadable reason);
 
     // Commands (TForm1Commands.cpp, TForm1Ruler.cpp, TForm1Lists.cpp,
     // TForm1Codes.cpp, TForm1Input.cpp).
@@ -204,6 +208,8 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     bool EditsUpdating = false;
     bool CodeTyping = false;
     bool codeTypedMeanwhile_ = false;
+    // The user was told that this session's screen cannot be read.
+    bool screenUnreadableTold_ = false;
     bool BaseDragging = false;
     bool FieldDragging = false;
 

@@ -5,6 +5,7 @@
 #include "ui/app/TForm1.h"
 
 #include "ui/common/QtColor.h"
+#include "ui/common/UserNotice.h"
 #include "ui/lists/TForm2.h"
 
 #include "ui/controls/TKNComboBox.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <type_traits>
@@ -146,14 +149,55 @@ void TForm1::ActionEditReverseExecute() {
 }
 
 void TForm1::ActionEditCursorColorExecute() {
-    const ScreenSample sample = TheScreenSampler().SampleAroundCursor();
-    if (!sample.valid) {
-        return; // the screen cannot be read here: keep the colour
+    QPointer<TForm1> picker(this);
+    TheScreenSampler().SampleAroundCursor(QApplication::activeWindow(),
+                                          [picker](const ScreenSample& sample) {
+                                              if (picker != nullptr) {
+                                                  picker->ScreenSampled(sample);
+                                              }
+                                          });
+}
+
+void TForm1::ScreenSampled(const ScreenSample& sample) {
+    switch (sample.outcome) {
+    case ScreenSample::Outcome::Sampled:
+        break;
+    case ScreenSample::Outcome::Cancelled:
+        return; // the colour stays
+    case ScreenSample::Outcome::Unreadable:
+        TellScreenUnreadable(sample.reason);
+        return;
     }
     const QRgb centre = sample.pixels.pixel(ScreenSampleSize / 2, ScreenSampleSize / 2);
     SetColor(MakeColor(qRed(centre), qGreen(centre), qBlue(centre)));
     session_.cursorSample = sample.pixels;
     form2_->ShowCursorSample();
+}
+
+void TForm1::TellScreenUnreadable(ScreenUnreadable reason) {
+    QString why;
+    switch (reason) {
+    case ScreenUnreadable::NoSessionBus:
+        why = tr("D-Bus のセッションバスがありません。");
+        break;
+    case ScreenUnreadable::NoPortal:
+        why = tr("デスクトップポータル (xdg-desktop-portal) が応答しません。");
+        break;
+    case ScreenUnreadable::NoColorPicking:
+        why = tr("デスクトップポータルが色の取得 (PickColor) に対応していません。");
+        break;
+    }
+    const QString text =
+        tr("このセッション (Wayland) では画面の色を読めません。画面の色はデスクトップ"
+           "ポータルから受け取りますが、%1\n色は変わりません。")
+            .arg(why);
+    // Once per run: every later try only says so on standard error.
+    if (screenUnreadableTold_) {
+        TellOnStderr(text);
+        return;
+    }
+    screenUnreadableTold_ = true;
+    NoticeBox(QApplication::activeWindow(), text)->open();
 }
 
 } // namespace kolvi

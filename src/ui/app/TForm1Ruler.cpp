@@ -7,9 +7,10 @@
 #include "ui/common/ApplicationWindows.h"
 #include "ui/common/TKNAction.h"
 #include "ui/lists/TForm2.h"
-#include "ui/ruler/TForm3.h"
+#include "ui/platform/PointerPosition.h"
 
-#include <QCursor>
+#include "ui/ruler/TForm3.h"
+#include <optional>
 
 namespace kolvi {
 
@@ -85,8 +86,9 @@ void TForm1::ActionRulerClearExecute() {
 }
 
 void TForm1::ActionRulerCursorMarkExecute() {
-    if (TForm3* ruler = Shown(*form3_)) {
-        const QPoint pointer = ruler->mapFromGlobal(QCursor::pos());
+    const std::optional<QPoint> known = KnownPointerPosition();
+    if (TForm3* ruler = Shown(*form3_); ruler != nullptr && known) {
+        const QPoint pointer = ruler->mapFromGlobal(*known);
         const Point at = CursorMarkPosition({pointer.x(), pointer.y()}, ruler->ScreenSize().width(),
                                             ruler->ScreenSize().height());
         ruler->MarkH(at.x);
@@ -95,8 +97,9 @@ void TForm1::ActionRulerCursorMarkExecute() {
 }
 
 void TForm1::ActionRulerCursorSizeExecute() {
-    if (TForm3* ruler = Shown(*form3_)) {
-        const QPoint pointer = ruler->mapFromGlobal(QCursor::pos());
+    const std::optional<QPoint> known = KnownPointerPosition();
+    if (TForm3* ruler = Shown(*form3_); ruler != nullptr && known) {
+        const QPoint pointer = ruler->mapFromGlobal(*known);
         const Extent size = CursorSizeExtent({pointer.x(), pointer.y()}, ruler->WidthStripSize(),
                                              ruler->HeightStripSize());
         ruler->SetRulerWidth(size.width);

@@ -15,6 +15,8 @@ std::unique_ptr<InstanceChannel> CreateUnixInstanceChannel();
 std::unique_ptr<InstanceChannel> CreateNullInstanceChannel();
 // Grabs the screen through Qt (X11: any window's pixels).
 std::unique_ptr<ScreenSampler> CreateGrabScreenSampler();
+// Lets the user pick a point through the desktop portal (Wayland: any window).
+std::unique_ptr<ScreenSampler> CreatePortalScreenSampler();
 std::unique_ptr<ScreenSampler> CreateNullScreenSampler();
 // The layout the X server holds, falling back to the US layout's symbols.
 std::unique_ptr<KeyboardLayout> CreateXkbKeyboardLayout();

@@ -17,10 +17,17 @@ namespace {
 
 class GrabScreenSampler final : public ScreenSampler {
   public:
-    ScreenSample SampleAroundCursor() override;
+    void SampleAroundCursor(QWidget* window, Done done) override;
+
+  private:
+    static ScreenSample Grab();
 };
 
-ScreenSample GrabScreenSampler::SampleAroundCursor() {
+void GrabScreenSampler::SampleAroundCursor(QWidget* /*window*/, Done done) {
+    done(Grab());
+}
+
+ScreenSample GrabScreenSampler::Grab() {
     const QPoint cursor = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(cursor);
     if (screen == nullptr) {
@@ -56,7 +63,7 @@ ScreenSample GrabScreenSampler::SampleAroundCursor() {
             sample.pixels.setPixel(target, grabbed.pixel(gx, gy));
         }
     }
-    sample.valid = true;
+    sample.outcome = ScreenSample::Outcome::Sampled;
     return sample;
 }
 

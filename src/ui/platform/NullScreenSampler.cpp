@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// No screen to read: every sample is invalid, and the colour stays.
+// No screen to read: every sample ends as cancelled, and the colour stays.
 #include "ui/platform/Backends.h"
 
 namespace kolvi {
@@ -8,7 +8,7 @@ namespace {
 
 class NullScreenSampler final : public ScreenSampler {
   public:
-    ScreenSample SampleAroundCursor() override { return {}; }
+    void SampleAroundCursor(QWidget* /*window*/, Done done) override { done({}); }
 };
 
 } // namespace

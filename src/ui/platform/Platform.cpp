@@ -10,12 +10,34 @@ namespace kolvi {
 
 namespace {
 
-bool NullAsked(const char* variable) {
+std::string_view Choice(const char* variable) {
     const char* choice = std::getenv(variable);
-    return choice != nullptr && std::string_view(choice) == "null";
+    return choice != nullptr ? std::string_view(choice) : std::string_view();
+}
+
+bool NullAsked(const char* variable) {
+    return Choice(variable) == "null";
+}
+
+std::unique_ptr<ScreenSampler> CreateScreenSampler() {
+    const std::string_view choice = Choice("KOLVI_SCREEN_SAMPLE");
+    if (choice == "null") {
+        return CreateNullScreenSampler();
+    }
+    if (choice == "grab") {
+        return CreateGrabScreenSampler();
+    }
+    if (choice == "portal" || WaylandSession()) {
+        return CreatePortalScreenSampler();
+    }
+    return CreateGrabScreenSampler();
 }
 
 } // namespace
+
+bool WaylandSession() {
+    return !Choice("WAYLAND_DISPLAY").empty() || Choice("XDG_SESSION_TYPE") == "wayland";
+}
 
 std::unique_ptr<InstanceChannel> CreateInstanceChannel() {
     return NullAsked("KOLVI_INSTANCE_CHANNEL") ? CreateNullInstanceChannel()
@@ -27,8 +49,7 @@ std::unique_ptr<InstanceChannel> CreatePlatformInstanceChannel() {
 }
 
 ScreenSampler& TheScreenSampler() {
-    static const std::unique_ptr<ScreenSampler> sampler =
-        NullAsked("KOLVI_SCREEN_SAMPLE") ? CreateNullScreenSampler() : CreateGrabScreenSampler();
+    static const std::unique_ptr<ScreenSampler> sampler = CreateScreenSampler();
     return *sampler;
 }
 

@@ -2,7 +2,9 @@
 """kolvi in a real Wayland session (headless sway, see wayland_stack): it runs
 through XWayland, and Ctrl+S picks the colour of any point of the screen through
 the desktop portal, here the output's background that swaybg, a native Wayland
-client, paints. Without a portal the user is told once and the colour stays."""
+client, paints. Without a portal the user is told once and the colour stays. The ruler lies
+over Wayland windows, and its pointer keys act only where XWayland knows the
+pointer."""
 
 import os
 import shutil
@@ -19,7 +21,7 @@ NO_PORTAL = "デスクトップポータル (xdg-desktop-portal) が応答しま
 
 @unittest.skipIf(WaylandStack.skip_reason(), WaylandStack.skip_reason())
 class WaylandSessionTest(unittest.TestCase):
-    def start_kolvi(self, stack):
+    def start_kolvi(self, stack, *arguments):
         """kolvi as the stack's user, from a folder of its own (its settings
         file beside it), and its main window once it has the keyboard focus."""
         folder = os.path.join(stack.home, "kolvi")
@@ -30,7 +32,7 @@ class WaylandSessionTest(unittest.TestCase):
             os.chown(path, stack.uid, stack.gid)
         self.log = os.path.join(stack.root, "kolvi.log")
         with open(self.log, "wb") as log:
-            stack.run_as_user([program], env={"LC_ALL": "C.UTF-8"}, stderr=log)
+            stack.run_as_user([program, *arguments], env={"LC_ALL": "C.UTF-8"}, stderr=log)
         deadline = time.monotonic() + 20
         while True:
             found = self.xdotool(stack, "search", "--onlyvisible", "--name", "^kolvi$").split()
@@ -91,6 +93,35 @@ class WaylandSessionTest(unittest.TestCase):
             self.assertEqual(self.kolvi_log().count(NO_PORTAL), 2)
             self.assertEqual(len(self.xdotool(stack, "search", "--onlyvisible", "--name",
                                               "^kolvi$").split()), 1)
+
+    def test_the_ruler_shows_what_lies_beneath_and_its_pointer_keys_act_only_where_known(self):
+        with WaylandStack(background=BACKGROUND, with_portal=False) as stack:
+            ruler = self.start_kolvi(stack, "-r")
+            geometry = self.xdotool(stack, "getwindowgeometry", "--shell", ruler)
+            place = dict(line.split("=") for line in geometry.split())
+            left, top = int(place["X"]), int(place["Y"])
+            width, height = int(place["WIDTH"]), int(place["HEIGHT"])
+
+            def ruler_pixels():
+                return stack.screenshot(left, top, width, height).pixels
+
+            # The cut-away part of the L shows the Wayland background.
+            self.assertEqual(stack.pixel(left + width - 20, top + height - 20),
+                             (0xC0, 0xFF, 0xEE))
+            bare = ruler_pixels()
+            # Over a Wayland window XWayland does not know the pointer: M does nothing.
+            stack.pointer.move(left + width + 100, top + height + 100)
+            self.xdotool(stack, "key", "m")
+            time.sleep(0.5)
+            self.assertEqual(ruler_pixels(), bare)
+            # Over the ruler's own scale it marks there.
+            stack.pointer.move(left + 200, top + 20)
+            self.xdotool(stack, "key", "m")
+            deadline = time.monotonic() + 10
+            while ruler_pixels() == bare:
+                self.assertLess(time.monotonic(), deadline, "the mark under the pointer")
+                time.sleep(0.1)
+            self.assertNotIn("kolvi:", self.kolvi_log())
 
 
 if __name__ == "__main__":

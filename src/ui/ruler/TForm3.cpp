@@ -9,6 +9,7 @@
 #include "ui/common/TKNAction.h"
 #include "ui/controls/TKNImage.h"
 #include "ui/controls/TKNPanel.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/StackingGuard.h"
 #include "ui/platform/WindowBackground.h"
 #include "ui/ruler/RulerPainting.h"
@@ -50,6 +51,11 @@ TForm3::TForm3(PickerHost& host) : QWidget(nullptr), host_(host) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setCursor(Qt::SizeAllCursor);
     setAutoFillBackground(false);
+    // Through XWayland a window's shape cuts away its input only, and the cut
+    // part would show black over what is measured: there it is transparent.
+    if (WaylandSession()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
     setGeometry(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight);
 
     ImageRulerH = new TKNImage("ImageRulerH", this);

@@ -7,6 +7,7 @@
 #include "OptionWindowFixture.h"
 
 #include "ui/controls/TKNImage.h"
+#include "ui/lists/ColorListView.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -151,7 +152,19 @@ TEST_F(OptionWindow, ANameIsOneLineOfAnyLength) {
     EXPECT_TRUE(File().startsWith("#FF0000" + longName.toUtf8() + "\r\n"));
     Select(1);
     Select(0);
-    EXPECT_EQ(Part<QLineEdit>("EditColorName")->cursorPosition(), 0) << "the name's start shows";
+    auto* field = Part<QLineEdit>("EditColorName");
+    EXPECT_EQ(field->cursorPosition(), 0) << "the name's start shows";
+    // Only as much as the row shows is laid out, and it stands for the whole name.
+    EXPECT_EQ(field->text(), longName.left(ColorListShownName));
+    window->SetBaseColor(MakeColor(0, 0, 255));
+    Run(ActionId::ActionSubEdit);
+    EXPECT_TRUE(File().startsWith("#0000FF" + longName.toUtf8() + "\r\n"));
+    Run(ActionId::ActionSubAdd);
+    EXPECT_EQ(File().count(longName.toUtf8()), 2) << "added whole";
+    // The whole name once the user goes to edit it.
+    field->setFocus();
+    EXPECT_EQ(field->text(), longName);
+    EXPECT_EQ(field->cursorPosition(), 0);
 }
 
 struct ShiftJisFavourites : HostedOptionWindow {

@@ -35,6 +35,34 @@ TEST(AnsiText, Utf8StaysAndEverythingElseIsReadAsCp932) {
     }
 }
 
+// A prefix is decoded as the whole name is, and cut between characters only.
+TEST(AnsiText, APrefixIsCutBetweenCharactersOfTheWholeNamesEncoding) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::size_t characters;
+        std::string utf8;
+        bool cut;
+    };
+    const std::vector<Row> rows = {
+        {"ASCII, shorter than the limit", "Navy", 8, "Navy", false},
+        {"ASCII, exactly the limit", "Navy", 4, "Navy", false},
+        {"ASCII, cut", "Navy blue", 4, "Navy", true},
+        {"UTF-8 cut after a three-byte character", "ゴシック体", 2, "ゴシ", true},
+        {"Shift-JIS cut after a two-byte character", "\x83\x53\x83\x56\x83\x62", 2, "ゴシ", true},
+        {"Shift-JIS whose prefix alone would be valid UTF-8", "\xC3\xA9\x82\x6c", 1, "\xEF\xBE\x83",
+         true},
+        {"lead byte cut off at the end", "ab\x82", 3, "ab\xEF\xBF\xBD", false},
+        {"empty", "", 4, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const AnsiPrefix prefix = AnsiToUtf8Prefix(row.bytes, row.characters);
+        EXPECT_EQ(prefix.utf8, row.utf8);
+        EXPECT_EQ(prefix.cut, row.cut);
+    }
+}
+
 TEST(AnsiText, MalformedUtf8IsNotUtf8) {
     for (const std::string& bytes : {"\xC0\xAF"s, "\xE0\x80\xAF"s, "\xED\xA0\x80"s,
                                      "\xF4\x90\x80\x80"s, "\xE3\x81"s, "\xFF"s, "\x82\x6c"s}) {

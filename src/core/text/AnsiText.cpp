@@ -106,10 +106,14 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string AnsiToUtf8(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
+namespace {
+
+bool IsCp932Lead(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string Cp932ToUtf8(std::string_view bytes) {
     Iconv decoder("UTF-8", "CP932");
     if (std::string out; decoder.Ready()) {
         decoder.Convert(bytes, out, Iconv::OnUnreadable::Mark);
@@ -125,6 +129,27 @@ std::string AnsiToUtf8(std::string_view bytes) {
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string AnsiToUtf8(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+}
+
+AnsiPrefix AnsiToUtf8Prefix(std::string_view bytes, std::size_t maxCharacters) {
+    const bool utf8 = IsValidUtf8(bytes);
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < bytes.size() && characters < maxCharacters;
+         ++characters) {
+        if (utf8) {
+            end += Utf8SequenceLength(bytes, end);
+        } else {
+            end += IsCp932Lead(bytes[end]) && end + 1 < bytes.size() ? 2 : 1;
+        }
+    }
+    const std::string_view prefix = bytes.substr(0, end);
+    return {utf8 ? std::string(prefix) : Cp932ToUtf8(prefix), end < bytes.size()};
 }
 
 bool Utf8ToCp932(std::string_view utf8, std::string& out) {

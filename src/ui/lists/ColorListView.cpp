@@ -33,8 +33,10 @@ QVariant ColorListModel::data(const QModelIndex& index, int role) const {
     }
     const std::string_view line = lines_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole) {
-        // Names are bytes of any code page; decoded only to be shown.
-        return QString::fromStdString(AnsiToUtf8(ColorListLineName(line)));
+        // Names are bytes of any code page; decoded only to be shown, and
+        // only as much as a row can show.
+        return QString::fromStdString(
+            AnsiToUtf8Prefix(ColorListLineName(line), ColorListShownName).utf8);
     }
     if (role == Qt::DecorationRole) {
         return System(ColorListLineColor(line));

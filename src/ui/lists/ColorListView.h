@@ -11,6 +11,10 @@
 
 namespace kolvi {
 
+// The characters of a name that a row (and the name field until it is edited)
+// shows: far more than fit its width, far fewer than a name may hold.
+inline constexpr std::size_t ColorListShownName = 1024;
+
 // The colour list on view: its lines as the bytes read, shown by a view that
 // paints only the rows on screen.
 class ColorListModel : public QAbstractListModel {

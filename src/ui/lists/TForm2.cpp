@@ -126,6 +126,7 @@ void TForm2::CreateControls() {
     EditColorName->setGeometry(48, 218, 129, 20);
     // A name is one line of any length.
     EditColorName->setMaxLength(std::numeric_limits<int>::max());
+    EditColorName->installEventFilter(this);
     connect(EditColorName, &QLineEdit::textChanged, this, [this] {
         if (host_.Action(ActionId::ActionSubFavorite)->isChecked()) {
             UpdateListControls();
@@ -239,6 +240,9 @@ QString TForm2::Name() const {
 }
 
 std::string TForm2::NameBytes(std::size_t except) const {
+    if (cutName_ && EditColorName->text() == cutNameShown_) {
+        return *cutName_;
+    }
     const std::string typed = EditColorName->text().toStdString();
     const ColorLines& lines = model_->Lines();
     if (const int row = ListBoxColorList->SelectedRow(); row >= 0) {
@@ -548,9 +552,41 @@ void TForm2::ListBoxColorListClick() {
         return;
     }
     SetBaseColor(ColorListLineColor(line));
-    EditColorName->setText(QString::fromStdString(AnsiToUtf8(ColorListLineName(line))));
+    // Laying out a name of a megabyte takes long: the field shows as much as
+    // its row does, and the whole name once the user goes to edit it.
+    const std::string_view bytes = ColorListLineName(line);
+    const AnsiPrefix name = AnsiToUtf8Prefix(bytes, ColorListShownName);
+    const QString shown = QString::fromStdString(name.utf8);
+    cutName_.reset();
+    if (name.cut) {
+        cutName_ = std::string(bytes);
+        cutNameShown_ = shown;
+    }
+    if (EditColorName->text() != shown) {
+        EditColorName->setText(shown);
+    }
+    if (EditColorName->hasFocus()) {
+        ShowWholeName();
+    }
     // The start of a long name, as its row shows it.
     EditColorName->setCursorPosition(0);
+}
+
+void TForm2::ShowWholeName() {
+    if (!cutName_ || EditColorName->text() != cutNameShown_) {
+        return;
+    }
+    const std::string whole = std::move(*cutName_);
+    cutName_.reset();
+    EditColorName->setText(QString::fromStdString(AnsiToUtf8(whole)));
+    EditColorName->setCursorPosition(0);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditColorName && event->type() == QEvent::FocusIn) {
+        ShowWholeName();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::ImageCursorColorMouseDown(QPoint at) {

@@ -103,6 +103,7 @@ class TForm2 : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -112,6 +113,8 @@ class TForm2 : public QMainWindow {
     void OpenColorListFile(int index);
     void SetListMode(ListMode mode);
     void ListBoxColorListClick();
+    // The whole name in the name field, where its start alone was shown.
+    void ShowWholeName();
     void ImageCursorColorMouseDown(QPoint at);
     void ShowContrast();
     // The line the name field and the base swatch make, replacing row
@@ -135,6 +138,10 @@ class TForm2 : public QMainWindow {
     TColor testBack_ = 0xFFFFFF;
     // The favourites file on view exists but could not be read whole.
     bool favoritesLocked_ = false;
+    // A long name's bytes while the name field shows only its start (cutName_
+    // shown): the field stands for the whole name until the user edits it.
+    std::optional<std::string> cutName_;
+    QString cutNameShown_;
     // The favourites file's bytes after an edit that could not be saved.
     std::optional<std::string> unsavedFavorites_;
     QString lastSaveProblem_;

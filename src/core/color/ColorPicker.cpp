@@ -177,6 +177,11 @@ bool ColorPicker::RenderWholeField(TColor base) {
 void ColorPicker::PlaceMarker() {
     fieldX_ = std::clamp(fieldX_, 0, FieldSize - 1);
     fieldY_ = std::clamp(fieldY_, 0, FieldSize - 1);
+    DrawMarker();
+    SetCurrentColor(PixelAt(&field_, fieldX_, fieldY_));
+}
+
+void ColorPicker::DrawMarker() {
     const int x = fieldX_;
     const int y = fieldY_;
     const std::array<Point, 9> ring = {{{x - 2, y - 4},
@@ -188,10 +193,9 @@ void ColorPicker::PlaceMarker() {
                                         {x - 4, y + 2},
                                         {x - 4, y - 2},
                                         {x - 2, y - 4}}};
-    markerPixels_ = PolylinePixels(ring);
+    markerPixels_ = ScaledPolylinePixels(ring, scale_);
     markerPen_ = fieldY_ < FieldSize / 2 ? Black : White;
     listener_.MarkerPlaced();
-    SetCurrentColor(PixelAt(&field_, fieldX_, fieldY_));
 }
 
 void ColorPicker::SelectBaseRow(bool follow) {
@@ -212,10 +216,17 @@ void ColorPicker::DrawSlider() {
     baseRow_ = std::clamp(baseRow_, 0, StripHeight - 1);
     slider_.Fill(ResolveColor(clBtnFace));
     const std::array<Point, 3> pointer = {{{0, baseRow_ + 5}, {10, baseRow_}, {10, baseRow_ + 10}}};
-    FillConvexPolygon(slider_, pointer, ResolveColor(baseColor_));
+    FillScaledConvexPolygon(slider_, pointer, scale_, ResolveColor(baseColor_));
     const std::array<Point, 4> outline = {{pointer[0], pointer[1], pointer[2], pointer[0]}};
-    DrawPolyline(slider_, outline, Black);
+    DrawScaledPolyline(slider_, outline, scale_, Black);
     listener_.SliderImageChanged();
+}
+
+void ColorPicker::SetPixelRatio(double ratio) {
+    scale_ = DeviceScale(ratio);
+    slider_ = Bitmap24(scale_.Size(SliderWidth), scale_.Size(SliderHeight));
+    DrawMarker();
+    DrawSlider();
 }
 
 void ColorPicker::ApplyMode() {

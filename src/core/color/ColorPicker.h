@@ -5,6 +5,7 @@
 #include "core/color/Bitmap24.h"
 #include "core/color/BitmapCanvas.h"
 #include "core/color/ColorValue.h"
+#include "core/color/DeviceScale.h"
 #include "core/color/FieldRenderer.h"
 #include "core/color/QuantTables.h"
 
@@ -64,6 +65,10 @@ class ColorPicker {
     void SelectBaseRow(bool follow);
     void SelectBaseHue(int r, int g, int b);
     void DrawSlider();
+    // The screen's device pixels to each logical one: the slider and the
+    // marker are drawn in device pixels (the field and strip stay logical).
+    void SetPixelRatio(double ratio);
+    const DeviceScale& Scale() const { return scale_; }
     // Tables, strip and field for PickerMode; the marker keeps its position.
     void ApplyMode();
 
@@ -72,7 +77,8 @@ class ColorPicker {
     const QuantTables& Tables() const { return tables_; }
 
     // The off-screen field (colour reads) and the marker ring the window draws
-    // over it, so moving the marker touches 24 pixels instead of the field.
+    // over it in device pixels, so moving the marker touches a few pixels
+    // instead of the field.
     const Bitmap24& FieldBitmap() const { return field_; }
     const std::vector<Point>& MarkerPixels() const { return markerPixels_; }
     TColor MarkerPen() const { return markerPen_; }
@@ -95,6 +101,7 @@ class ColorPicker {
     bool RenderWholeField(TColor base);
     void SetCurrentColor(TColor color);
     void SetBaseColor(TColor color);
+    void DrawMarker();
 
     PickerListener& listener_;
     QuantTables tables_;
@@ -103,6 +110,7 @@ class ColorPicker {
     std::vector<Point> markerPixels_;
     TColor markerPen_ = 0;
     Bitmap24 strip_{StripWidth, StripHeight};
+    DeviceScale scale_;
     Bitmap24 slider_{SliderWidth, SliderHeight};
     std::optional<RenderRequest> pending_;
     std::int16_t pickerMode_ = FullColorMode;

@@ -347,10 +347,34 @@ void TForm1::BaseColorSet(TColor color) {
     PanelBaseColor->SetColor(ToQColor(color));
 }
 
+QImage TForm1::DeviceImage(const Bitmap24& logical, Bitmap24& device) const {
+    const DeviceScale& scale = picker_.Scale();
+    if (scale.Ratio() == 1.0) {
+        return WrapBitmap(logical);
+    }
+    ExpandToDevice(logical, scale, device);
+    QImage image = WrapBitmap(device);
+    image.setDevicePixelRatio(scale.Ratio());
+    return image;
+}
+
+void TForm1::ApplyPixelRatio() {
+    const double ratio = devicePixelRatioF();
+    if (ratio == picker_.Scale().Ratio()) {
+        return;
+    }
+    picker_.SetPixelRatio(ratio);
+    for (TKNImage* image : {ImageMainImage, ImageBaseImage, ImageBaseSlider}) {
+        image->SetPixelScale(picker_.Scale());
+    }
+    FieldImageChanged();
+    StripImageChanged();
+}
+
 void TForm1::FieldImageChanged() {
     // A copy: a render that lets input run between its rows keeps the finished
     // image on screen until it is done.
-    ImageMainImage->SetImage(WrapBitmap(picker_.FieldBitmap()).copy());
+    ImageMainImage->SetImage(DeviceImage(picker_.FieldBitmap(), fieldDevice_).copy());
 }
 
 void TForm1::MarkerPlaced() {
@@ -363,11 +387,14 @@ void TForm1::MarkerPlaced() {
 }
 
 void TForm1::StripImageChanged() {
-    ImageBaseImage->SetImage(WrapBitmap(picker_.StripBitmap()));
+    ImageBaseImage->SetImage(DeviceImage(picker_.StripBitmap(), stripDevice_));
 }
 
 void TForm1::SliderImageChanged() {
-    ImageBaseSlider->SetImage(WrapBitmap(picker_.SliderImage()));
+    // Drawn in device pixels already.
+    QImage slider = WrapBitmap(picker_.SliderImage());
+    slider.setDevicePixelRatio(picker_.Scale().Ratio());
+    ImageBaseSlider->SetImage(slider);
 }
 
 void TForm1::FieldRowRendered(int row) {

@@ -9,6 +9,7 @@
 #include "ui/platform/ScreenSampler.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMainWindow>
 
 #include <memory>
@@ -111,6 +112,11 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     // The ruler's rectangle: the window's own while it is shown.
     QRect CurrentRulerRect() const;
     void SwitchMode(bool rulerMode);
+    // The picker's drawings in the device pixels of the window's screen.
+    void ApplyPixelRatio();
+    // `logical` as the window shows it: in device pixels (in `device`) on a
+    // scaled screen, else the bitmap itself.
+    QImage DeviceImage(const Bitmap24& logical, Bitmap24& device) const;
     // A screen sample's colour becomes the picker's; an unreadable screen is told.
     void ScreenSampled(const ScreenSample& sample);
     void TellScreenUnreadable(ScreenUnreadable reason);
@@ -186,6 +192,8 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     void FieldRowRendered(int row) override;
 
     ColorPicker picker_;
+    Bitmap24 fieldDevice_{1, 1};
+    Bitmap24 stripDevice_{1, 1};
     PickerSession session_;
     std::unique_ptr<InstanceChannel> instance_;
     SettingsStore settings_;
@@ -210,6 +218,7 @@ class TForm1 : public QMainWindow, public PickerHost, private PickerListener {
     bool codeTypedMeanwhile_ = false;
     // The user was told that this session's screen cannot be read.
     bool screenUnreadableTold_ = false;
+    bool screenWatched_ = false;
     bool BaseDragging = false;
     bool FieldDragging = false;
 

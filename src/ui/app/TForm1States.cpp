@@ -17,6 +17,11 @@ namespace kolvi {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    ApplyPixelRatio();
+    if (!screenWatched_ && windowHandle() != nullptr) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { ApplyPixelRatio(); });
+    }
     // Only kolvi's own showing counts: the window system's echo of an earlier
     // map can arrive after the window went to the tray, and must not take the
     // icon away from a hidden window.

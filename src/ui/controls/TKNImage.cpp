@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/TKNImage.h"
 
+#include "ui/platform/DevicePointer.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+
+#include <cmath>
 
 namespace kolvi {
 
@@ -22,28 +27,67 @@ void TKNImage::SetOverlay(std::vector<QPoint> pixels, const QColor& color) {
     update();
 }
 
+void TKNImage::SetPixelScale(const DeviceScale& scale) {
+    scale_ = scale;
+    update();
+}
+
 void TKNImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (image_.isNull() || image_.hasAlphaChannel()) {
         painter.fillRect(rect(), palette().window());
     }
-    painter.drawImage(0, 0, image_);
-    if (!overlay_.empty()) {
-        painter.setPen(overlayColor_);
-        painter.drawPoints(overlay_.data(), static_cast<int>(overlay_.size()));
+    if (!scale_ || scale_->Ratio() == 1.0) {
+        painter.drawImage(0, 0, image_);
+        if (!overlay_.empty()) {
+            painter.setPen(overlayColor_);
+            painter.drawPoints(overlay_.data(), static_cast<int>(overlay_.size()));
+        }
+        return;
+    }
+    // One unit, one device pixel, from the device pixel the origin falls in.
+    const QPointF fraction = DeviceOriginFraction();
+    painter.scale(1.0 / scale_->Ratio(), 1.0 / scale_->Ratio());
+    painter.translate(-fraction);
+    QImage devicePixels = image_;
+    devicePixels.setDevicePixelRatio(1.0);
+    painter.drawImage(0, 0, devicePixels);
+    for (const QPoint& p : overlay_) {
+        painter.fillRect(p.x(), p.y(), 1, 1, overlayColor_);
     }
 }
 
+QPointF TKNImage::DeviceOriginFraction() const {
+    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * scale_->Ratio();
+    return {origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y())};
+}
+
+QPoint TKNImage::PositionOf(const QMouseEvent* event) const {
+    if (!scale_ || scale_->Ratio() == 1.0) {
+        return event->position().toPoint();
+    }
+    const double ratio = scale_->Ratio();
+    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+    const QPoint first(static_cast<int>(std::floor(origin.x())),
+                       static_cast<int>(std::floor(origin.y())));
+    QPoint device = (QPointF(mapTo(window(), event->position().toPoint())) * ratio).toPoint();
+    if (const QWindow* native = window()->windowHandle()) {
+        device = DevicePointerIn(*native).value_or(device);
+    }
+    device -= first;
+    return {scale_->Logical(device.x()), scale_->Logical(device.y())};
+}
+
 void TKNImage::mousePressEvent(QMouseEvent* event) {
-    Q_EMIT MousePressed(event->button(), event->modifiers(), event->position().toPoint());
+    Q_EMIT MousePressed(event->button(), event->modifiers(), PositionOf(event));
 }
 
 void TKNImage::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT MouseMoved(event->buttons(), event->position().toPoint(), event->modifiers());
+    Q_EMIT MouseMoved(event->buttons(), PositionOf(event), event->modifiers());
 }
 
 void TKNImage::mouseReleaseEvent(QMouseEvent* event) {
-    Q_EMIT MouseReleased(event->button(), event->position().toPoint(), event->modifiers());
+    Q_EMIT MouseReleased(event->button(), PositionOf(event), event->modifiers());
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         Q_EMIT Clicked();
     }

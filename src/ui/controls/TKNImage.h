@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/color/DeviceScale.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
+
+class QMouseEvent;
 
 namespace kolvi {
 
@@ -20,8 +25,14 @@ class TKNImage : public QWidget {
     TKNImage(const QString& name, QWidget* parent);
 
     void SetImage(const QImage& image);
-    // Single pixels drawn over the image (the field's marker ring).
+    // Single pixels drawn over the image (the field's marker ring), in device
+    // pixels of the scale set below.
     void SetOverlay(std::vector<QPoint> pixels, const QColor& color);
+    // An image drawn in device pixels by this scale: the mouse is reported in
+    // its logical pixels as the drawing maps them, so a click lands on the
+    // position the pixel under the pointer shows. By default positions are
+    // the widget's own, rounded.
+    void SetPixelScale(const DeviceScale& scale);
     const QImage& Image() const { return image_; }
 
   Q_SIGNALS:
@@ -37,7 +48,13 @@ class TKNImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // Where the origin falls inside a device pixel of the window: a fraction
+    // where the logical position times the ratio is not whole.
+    QPointF DeviceOriginFraction() const;
+    QPoint PositionOf(const QMouseEvent* event) const;
+
     QImage image_;
+    std::optional<DeviceScale> scale_;
     std::vector<QPoint> overlay_;
     QColor overlayColor_;
 };

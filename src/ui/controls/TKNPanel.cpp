@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/TKNPanel.h"
 
+#include "core/color/DeviceScale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,11 +26,37 @@ void TKNPanel::SetColor(const QColor& color) {
 }
 
 void TKNPanel::paintEvent(QPaintEvent* event) {
-    if (color_.isValid()) {
-        QPainter painter(this);
-        painter.fillRect(contentsRect(), color_);
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0 || frameShape() != QFrame::Panel) {
+        if (color_.isValid()) {
+            QPainter painter(this);
+            painter.fillRect(contentsRect(), color_);
+        }
+        QFrame::paintEvent(event);
+        return;
     }
-    QFrame::paintEvent(event);
+    // On a scaled screen the bevel's lines are whole device pixels, the same
+    // width on every side (the style's would be one or two at 1.5).
+    const DeviceScale scale(ratio);
+    QPainter painter(this);
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    const QRect outer(0, 0, scale.Size(width()), scale.Size(height()));
+    const int line = scale.Thickness() * lineWidth();
+    if (color_.isValid()) {
+        painter.fillRect(outer.adjusted(line, line, -line, -line), color_);
+    }
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    const bool sunken = frameShadow() == QFrame::Sunken;
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line),
+                     sunken ? shadow : light);
+    painter.fillRect(QRect(outer.left(), outer.top(), line, outer.height()),
+                     sunken ? shadow : light);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line),
+                     sunken ? light : shadow);
+    painter.fillRect(
+        QRect(outer.right() - line + 1, outer.top() + line, line, outer.height() - line),
+        sunken ? light : shadow);
 }
 
 void TKNPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/lists/ColorListView.h"
 
+#include "core/color/DeviceScale.h"
 #include "core/lists/ColorList.h"
 #include "core/text/AnsiText.h"
 #include "ui/common/QtColor.h"
@@ -19,6 +20,26 @@ constexpr int RowHeight = 12;
 
 QColor System(TColor color) {
     return ToQColor(ResolveColor(color));
+}
+
+// A swatch and its frame in whole device pixels: a one-pixel pen on a scaled
+// screen falls between device pixels and leaves the fill showing past it.
+void DrawScaledSwatch(QPainter* painter, const QRect& swatch, const QColor& color,
+                      const DeviceScale& scale) {
+    painter->save();
+    painter->scale(1.0 / scale.Ratio(), 1.0 / scale.Ratio());
+    const int left = scale.Edge(swatch.left());
+    const int top = scale.Edge(swatch.top());
+    const QRect outer(left, top, scale.Edge(swatch.right() + 1) - left,
+                      scale.Edge(swatch.bottom() + 1) - top);
+    painter->fillRect(outer, color);
+    const int line = scale.Thickness();
+    const QColor frame = System(clWindowText);
+    painter->fillRect(QRect(outer.left(), outer.top(), outer.width(), line), frame);
+    painter->fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), frame);
+    painter->fillRect(QRect(outer.left(), outer.top(), line, outer.height()), frame);
+    painter->fillRect(QRect(outer.right() - line + 1, outer.top(), line, outer.height()), frame);
+    painter->restore();
 }
 
 } // namespace
@@ -96,9 +117,15 @@ void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                       Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
     // The swatch keeps its colour in every state.
     const QRect swatch(r.left() + 4, r.top() + 1, 16, r.height() - 2);
-    painter->fillRect(swatch, index.data(Qt::DecorationRole).value<QColor>());
-    painter->setPen(System(clWindowText));
-    painter->drawRect(swatch.adjusted(0, 0, -1, -1));
+    const QColor color = index.data(Qt::DecorationRole).value<QColor>();
+    const double ratio = painter->device()->devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter->fillRect(swatch, color);
+        painter->setPen(System(clWindowText));
+        painter->drawRect(swatch.adjusted(0, 0, -1, -1));
+    } else {
+        DrawScaledSwatch(painter, swatch, color, DeviceScale(ratio));
+    }
     painter->restore();
 }
 

@@ -4,6 +4,7 @@
 #include "core/color/Bitmap24.h"
 #include "core/color/ColorCode.h"
 #include "core/color/Contrast.h"
+#include "core/color/DeviceScale.h"
 #include "core/lists/ColorLines.h"
 #include "core/lists/ColorList.h"
 #include "core/lists/ColorListNames.h"
@@ -600,10 +601,24 @@ void TForm2::ImageCursorColorMouseDown(QPoint at) {
 }
 
 void TForm2::ShowCursorSample() {
-    if (const std::optional<QImage>& sample = host_.Session().cursorSample) {
-        ImageCursorColor->SetImage(
-            sample->scaled(sample->width() * CursorBlock, sample->height() * CursorBlock));
+    const std::optional<QImage>& sample = host_.Session().cursorSample;
+    if (!sample || sample->isNull()) {
+        return;
     }
+    // Each sampled pixel a block of whole device pixels, as the click reads it.
+    const DeviceScale scale(devicePixelRatioF());
+    ImageCursorColor->SetPixelScale(scale);
+    QImage shown(scale.Size(sample->width() * CursorBlock),
+                 scale.Size(sample->height() * CursorBlock), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        const int row = std::min(scale.Logical(y) / CursorBlock, sample->height() - 1);
+        for (int x = 0; x < shown.width(); ++x) {
+            const int column = std::min(scale.Logical(x) / CursorBlock, sample->width() - 1);
+            shown.setPixel(x, y, sample->pixel(column, row));
+        }
+    }
+    shown.setDevicePixelRatio(scale.Ratio());
+    ImageCursorColor->SetImage(shown);
 }
 
 } // namespace kolvi

@@ -177,6 +177,63 @@ TEST_F(PickerFixture, MarkerRingIsBlackOnTheUpperHalfAndWhiteBelow) {
     }
 }
 
+// Device pixels of the slider and the ring, read off the rule by hand: at 2 a
+// line is two device pixels wide and steps one device pixel at a time (a 1x
+// drawing doubled would step two); at 1.5 it is one wide.
+TEST_F(PickerFixture, OnAScaledScreenTheSliderAndTheRingAreDrawnInDevicePixels) {
+    struct Probe {
+        int x;
+        int y;
+        bool inked; // the outline's black (slider) or the ring's pen (field)
+    };
+    struct Row {
+        double ratio;
+        int sliderWidth;
+        std::vector<Probe> slider; // base row 84: the tip on logical row 89
+        std::vector<Probe> ring;   // marker at (100, 100)
+    };
+    const std::vector<Row> rows = {
+        {2.0,
+         24,
+         {{0, 178, true}, {1, 179, true}, {14, 178, false}, {20, 178, true}, {21, 178, true}},
+         {{196, 192, true},
+          {205, 193, true},
+          {206, 193, true},
+          {206, 192, false},
+          {200, 200, false},
+          {201, 201, false}}},
+        {1.5,
+         18,
+         {{0, 133, true}, {10, 133, false}, {14, 133, false}, {15, 133, true}},
+         {{147, 144, true},
+          {153, 144, true},
+          {154, 145, true},
+          {154, 144, false},
+          {150, 150, false}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ratio);
+        Mode(FullColorMode);
+        picker.SetColorRGB(0, 0, 255);
+        ASSERT_EQ(picker.BaseRow(), 84);
+        picker.SetPixelRatio(row.ratio);
+        const Bitmap24& slider = picker.SliderImage();
+        EXPECT_EQ(slider.Width(), row.sliderWidth);
+        for (const Probe& p : row.slider) {
+            EXPECT_EQ(PixelAt(&slider, p.x, p.y), p.inked ? 0u : picker.BaseColor())
+                << p.x << "," << p.y;
+        }
+        EXPECT_EQ(PixelAt(&slider, row.sliderWidth - 1, static_cast<int>(84 * row.ratio)),
+                  ResolveColor(clBtnFace));
+        picker.MoveMarker(100, 100);
+        const std::vector<Point>& ring = picker.MarkerPixels();
+        for (const Probe& p : row.ring) {
+            EXPECT_EQ(std::count(ring.begin(), ring.end(), Point{p.x, p.y}) > 0, p.inked)
+                << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST_F(PickerFixture, FieldPositionsOutsideTheImageClampToTheEdge) {
     Mode(FullColorMode);
     picker.SetColorRGB(255, 0, 0);

@@ -45,10 +45,14 @@ void TKNImage::paintEvent(QPaintEvent*) {
         }
         return;
     }
-    // One unit, one device pixel, from the device pixel the origin falls in.
-    const QPointF fraction = DeviceOriginFraction();
+    // One unit, one device pixel. The window places a widget at its logical
+    // position times the ratio, rounded (DeviceOrigin); the image starts on
+    // that device pixel even where the painter's offset has a fraction left.
+    const QTransform device = painter.deviceTransform();
+    const QPointF offset(device.dx(), device.dy());
+    const QPointF snapped = offset.toPoint();
     painter.scale(1.0 / scale_->Ratio(), 1.0 / scale_->Ratio());
-    painter.translate(-fraction);
+    painter.translate(snapped - offset);
     QImage devicePixels = image_;
     devicePixels.setDevicePixelRatio(1.0);
     painter.drawImage(0, 0, devicePixels);
@@ -57,25 +61,26 @@ void TKNImage::paintEvent(QPaintEvent*) {
     }
 }
 
-QPointF TKNImage::DeviceOriginFraction() const {
-    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * scale_->Ratio();
-    return {origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y())};
+QPoint TKNImage::DeviceOrigin() const {
+    const double ratio = scale_ ? scale_->Ratio() : 1.0;
+    return (QPointF(mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
 }
 
 QPoint TKNImage::PositionOf(const QMouseEvent* event) const {
     if (!scale_ || scale_->Ratio() == 1.0) {
         return event->position().toPoint();
     }
-    const double ratio = scale_->Ratio();
-    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
-    const QPoint first(static_cast<int>(std::floor(origin.x())),
-                       static_cast<int>(std::floor(origin.y())));
-    QPoint device = (QPointF(mapTo(window(), event->position().toPoint())) * ratio).toPoint();
     if (const QWindow* native = window()->windowHandle()) {
-        device = DevicePointerIn(*native).value_or(device);
+        if (const std::optional<QPoint> pointer = DevicePointerIn(*native)) {
+            const QPoint device = *pointer - DeviceOrigin();
+            return {scale_->Logical(device.x()), scale_->Logical(device.y())};
+        }
     }
-    device -= first;
-    return {scale_->Logical(device.x()), scale_->Logical(device.y())};
+    // A position on a device pixel's edge belongs to that pixel.
+    constexpr double OnEdge = 1e-6;
+    const QPointF device = event->position() * scale_->Ratio();
+    return {scale_->Logical(static_cast<int>(std::floor(device.x() + OnEdge))),
+            scale_->Logical(static_cast<int>(std::floor(device.y() + OnEdge)))};
 }
 
 void TKNImage::mousePressEvent(QMouseEvent* event) {

@@ -34,6 +34,8 @@ class TKNImage : public QWidget {
     // the widget's own, rounded.
     void SetPixelScale(const DeviceScale& scale);
     const QImage& Image() const { return image_; }
+    // The image's first device pixel in the window's device pixels.
+    QPoint DeviceOrigin() const;
 
   Q_SIGNALS:
     void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -48,9 +50,6 @@ class TKNImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    // Where the origin falls inside a device pixel of the window: a fraction
-    // where the logical position times the ratio is not whole.
-    QPointF DeviceOriginFraction() const;
     QPoint PositionOf(const QMouseEvent* event) const;
 
     QImage image_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/WindowDocking.h"
 
+#include "ui/platform/DeviceFrame.h"
+
 #include <QEvent>
 #include <QShowEvent>
 #include <QWidget>
@@ -11,6 +13,20 @@ namespace kolvi {
 namespace {
 
 constexpr int SettlingMoves = 3;
+// Qt's first expose of a shown window may come before the window manager has
+// framed it, and the frame's arrival raises no event: looked at for a while.
+constexpr int SettlingLooks = 20;
+constexpr int SettlingLookMs = 50;
+
+std::optional<QRect> DeviceFrameOf(const QWidget& widget) {
+    const QWindow* handle = widget.windowHandle();
+    return handle != nullptr ? DeviceFrameGeometry(*handle) : std::nullopt;
+}
+
+bool MoveDeviceFrameOf(const QWidget& widget, QPoint topLeft) {
+    const QWindow* handle = widget.windowHandle();
+    return handle != nullptr && MoveDeviceFrame(*handle, topLeft);
+}
 
 } // namespace
 
@@ -18,6 +34,15 @@ WindowDocking::WindowDocking(QWidget* picker, QWidget* option, QObject* parent)
     : QObject(parent), picker_(picker), option_(option) {
     picker_->installEventFilter(this);
     option_->installEventFilter(this);
+    settlingTimer_.setInterval(SettlingLookMs);
+    connect(&settlingTimer_, &QTimer::timeout, this, [this] {
+        if (--settlingLooks_ <= 0 || settlingMoves_ <= 0) {
+            settlingTimer_.stop();
+        }
+        if (!picker_.isNull() && !option_.isNull()) {
+            DockWhileSettling();
+        }
+    });
     Dock();
 }
 
@@ -26,13 +51,46 @@ QPoint WindowDocking::DockedPosition() const {
     return {picker.left() + picker.width(), picker.top()};
 }
 
+std::optional<WindowDocking::DeviceFrames> WindowDocking::BothDeviceFrames() const {
+    const std::optional<QRect> picker = DeviceFrameOf(*picker_);
+    const std::optional<QRect> option = DeviceFrameOf(*option_);
+    if (!picker || !option) {
+        return std::nullopt;
+    }
+    return DeviceFrames{*picker, *option};
+}
+
 void WindowDocking::Dock() {
+    // Edge to edge in device pixels where both frames are known there: on a
+    // scaled screen the logical frames are a rounding or two off the real ones.
+    if (const std::optional<DeviceFrames> frames = BothDeviceFrames();
+        frames && MoveDeviceFrameOf(*option_, {frames->picker.left() + frames->picker.width(),
+                                               frames->picker.top()})) {
+        return;
+    }
     option_->move(DockedPosition());
 }
 
+bool WindowDocking::IsDocked() const {
+    if (const std::optional<DeviceFrames> frames = BothDeviceFrames()) {
+        return frames->option.topLeft() ==
+               QPoint(frames->picker.left() + frames->picker.width(), frames->picker.top());
+    }
+    return option_->frameGeometry().topLeft() == DockedPosition();
+}
+
+void WindowDocking::FollowOption() {
+    if (const std::optional<DeviceFrames> frames = BothDeviceFrames();
+        frames && MoveDeviceFrameOf(*picker_, {frames->option.left() - frames->picker.width(),
+                                               frames->option.top()})) {
+        return;
+    }
+    const QRect frame = option_->frameGeometry();
+    picker_->move(frame.left() - picker_->frameGeometry().width(), frame.top());
+}
+
 void WindowDocking::DockWhileSettling() {
-    if (settlingMoves_ > 0 && option_->isVisible() && picker_->isVisible() &&
-        option_->frameGeometry().topLeft() != DockedPosition()) {
+    if (settlingMoves_ > 0 && option_->isVisible() && picker_->isVisible() && !IsDocked()) {
         --settlingMoves_;
         Dock();
     }
@@ -44,12 +102,18 @@ bool WindowDocking::eventFilter(QObject* watched, QEvent* event) {
     }
     const QEvent::Type type = event->type();
     if (watched == picker_ && type == QEvent::Move) {
-        // Dragged by the user (the active window): the option window follows.
         if (picker_->isVisible() && picker_->isActiveWindow() && option_->isVisible()) {
+            // Dragged by the user (the active window): the option window follows.
             Dock();
+        } else {
+            // The window manager still placing the picker's own frame while
+            // the option window settles beside it.
+            DockWhileSettling();
         }
     } else if (watched == option_ && type == QEvent::Show && !event->spontaneous()) {
         settlingMoves_ = SettlingMoves;
+        settlingLooks_ = SettlingLooks;
+        settlingTimer_.start();
         // Only once it is on screen do both frames have their size.
         if (QWindow* handle = option_->windowHandle();
             handle != nullptr && handle != optionHandle_) {
@@ -61,8 +125,8 @@ bool WindowDocking::eventFilter(QObject* watched, QEvent* event) {
         if (option_->isActiveWindow()) {
             // Dragged by the user: the picker follows, frame to frame.
             settlingMoves_ = 0;
-            const QRect frame = option_->frameGeometry();
-            picker_->move(frame.left() - picker_->frameGeometry().width(), frame.top());
+            settlingTimer_.stop();
+            FollowOption();
         } else {
             DockWhileSettling();
         }

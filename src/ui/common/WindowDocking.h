@@ -4,7 +4,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +32,15 @@ class WindowDocking : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Both frames in device pixels, where the window system tells them.
+    struct DeviceFrames {
+        QRect picker;
+        QRect option;
+    };
+    std::optional<DeviceFrames> BothDeviceFrames() const;
+    bool IsDocked() const;
+    // The option window dragged: the picker goes to its left.
+    void FollowOption();
     // Just shown: placed again (a few times at most) until both frames are
     // known and it sits where it belongs.
     void DockWhileSettling();
@@ -37,6 +50,8 @@ class WindowDocking : public QObject {
     QPointer<QWidget> option_;
     QPointer<QWindow> optionHandle_;
     int settlingMoves_ = 0;
+    QTimer settlingTimer_;
+    int settlingLooks_ = 0;
 };
 
 } // namespace kolvi

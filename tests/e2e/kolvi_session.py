@@ -275,6 +275,16 @@ class Session:
         info = self.window_info(window)
         return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
 
+    def frame(self, window):
+        """The window manager's frame around a window, in screen pixels:
+        (left, top, right, bottom), right and bottom just past its edges."""
+        info = self.window_info(window)
+        x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+        width, height = int(info["Width"]), int(info["Height"])
+        text = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        left, right, top, bottom = (int(v) for v in text.partition("=")[2].split(","))
+        return x - left, y - top, x + width + right, y + height + bottom
+
     def settled_origin(self, window):
         """Where a window's content stands once it has stopped moving (a window
         placed beside another may be placed again when its frame arrives)."""

@@ -163,6 +163,45 @@ class OptionWindowTest(unittest.TestCase):
                     session.settle(1)
                     self.assertEqual(session.focused_window(), picker, "still no Alt+Tab entry")
 
+    def test_docked_frame_to_frame_on_scaled_screens(self):
+        # Qt rounds positions and frame margins to logical pixels apart; the
+        # frames must still meet to the screen pixel at every step.
+        for scale in ("1.5", "2"):
+            with self.subTest(scale=scale), Session() as session:
+                # Near the screen's left edge: both fit on it even at 2.
+                session.write_settings(b"[Position]\r\nx=20\r\ny=20\r\n")
+                session.start_kolvi("-o", env={"QT_SCALE_FACTOR": scale})
+                picker = session.main_window()
+
+                def option():
+                    return session.wait_for(lambda: (session.windows("^Option") or [None])[0],
+                                            "the option window")
+
+                def assert_docked(when):
+                    session.settled_origin(picker)
+                    session.settled_origin(option())
+                    _, top, right, _ = session.frame(picker)
+                    self.assertEqual(session.frame(option())[:2], (right, top), when)
+
+                def drag(window, dx, dy):
+                    left, top, _, _ = session.frame(window)
+                    x, y = left + 100, top + 5  # on the title, on the screen
+                    session.mouse(("mousemove", x, y), ("mousedown", 1),
+                                  ("mousemove", x + dx // 2, y + dy // 2),
+                                  ("mousemove", x + dx, y + dy), ("mouseup", 1))
+                    session.wait_for(lambda: session.frame(window)[:2] == (left + dx, top + dy),
+                                     "the dragged window to move")
+
+                assert_docked("at the start")
+                drag(picker, 31, 27)
+                assert_docked("after the picker is dragged")
+                drag(option(), -23, 19)
+                assert_docked("after the option window is dragged")
+                session.key(picker, "ctrl+d")
+                session.wait_for(lambda: not session.windows("^Option"), "the option window to go")
+                session.key(picker, "ctrl+d")
+                assert_docked("after Ctrl+D hides and shows it")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -61,6 +61,18 @@ class PickerWindowTest(unittest.TestCase):
                     except AssertionError:
                         self.fail("pixels differ from the formulas: %r" % last[:5])
 
+    def test_the_first_frame_loads_no_image_format_plug_in(self):
+        # Asking which plug-in reads a picture loads them all (and the
+        # libraries they need) before the first frame; kolvi's pictures and
+        # the style's icons are read without asking.
+        with Session() as session:
+            process = session.start_kolvi(env={"KOLVI_QUIT_AFTER_FIRST_PAINT": "1",
+                                               "LD_DEBUG": "files"})
+            self.assertEqual(process.wait(timeout=60), 0, session.log_of(process))
+            loaded = [line for line in session.log_of(process).splitlines()
+                      if "file=" in line and "imageformats" in line]
+            self.assertEqual(loaded, [])
+
 
 if __name__ == "__main__":
     unittest.main()

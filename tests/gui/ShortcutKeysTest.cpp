@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <QKeyEvent>
+#include <QProxyStyle>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,15 @@ TEST(ShortcutKeys, MenuItemsNameTheirKeysAsTheDialogDoes) {
     for (const auto& [shown, rewritten] : items) {
         EXPECT_EQ(WithShortcutText(shown), rewritten) << shown.toStdString();
     }
-    EXPECT_NE(qobject_cast<ShortcutMenuStyle*>(QApplication::style()), nullptr)
-        << "the application draws its menus through it";
+    // The application draws its menus through it, wherever it sits among the
+    // application style's proxies.
+    bool drawsMenus = false;
+    for (QStyle* style = QApplication::style(); style != nullptr && !drawsMenus;) {
+        drawsMenus = qobject_cast<ShortcutMenuStyle*>(style) != nullptr;
+        const auto* proxy = qobject_cast<QProxyStyle*>(style);
+        style = proxy != nullptr ? proxy->baseStyle() : nullptr;
+    }
+    EXPECT_TRUE(drawsMenus);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "ui/app/ApplicationSetup.h"
 
 #include "ui/app/ContextMenuOnRelease.h"
+#include "ui/app/DeferredIconStyle.h"
 #include "ui/app/Translations.h"
+#include "ui/app/XpmImage.h"
 
 #include "ui/platform/SystemColors.h"
 #include "ui/shortcuts/ShortcutMenuStyle.h"
@@ -11,13 +13,14 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 namespace kolvi {
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("kolvi"));
     InstallTranslations();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kolvi.xpm")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(XpmImage(QStringLiteral(":/kolvi.xpm")))));
     // The desktop entry an installation puts down, for desktops that match
     // windows to their entries by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kolvi.Kolvi"));
@@ -28,8 +31,8 @@ void SetUpApplication() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    // The proxy wraps the style the platform chose; the application owns it.
-    QApplication::setStyle(new ShortcutMenuStyle);
+    // The proxies wrap the style the platform chose; the application owns them.
+    QApplication::setStyle(new DeferredIconStyle(new ShortcutMenuStyle));
     RefreshSystemColors(QApplication::palette());
     qApp->installEventFilter(new ContextMenuOnRelease(qApp));
 }

@@ -2,6 +2,7 @@
 #include "ui/app/TForm1.h"
 
 #include "core/color/ColorCode.h"
+#include "ui/app/XpmImage.h"
 #include "ui/common/ActionRegistry.h"
 #include "ui/common/ApplicationWindows.h"
 #include "ui/common/QtColor.h"
@@ -156,7 +157,8 @@ void TForm1::CreateControls() {
     PanelMainImage->setGeometry(8, 10, 258, 258);
     ImageMainImage = new TKNImage("ImageMainImage", PanelMainImage);
     ImageMainImage->setGeometry(1, 1, FieldSize, FieldSize);
-    ImageMainImage->setCursor(QCursor(QPixmap(":/colorpicker-cursor.xpm"), 15, 15));
+    ImageMainImage->setCursor(
+        QCursor(QPixmap::fromImage(XpmImage(":/colorpicker-cursor.xpm")), 15, 15));
 
     PanelBaseImage = new TKNPanel("PanelBaseImage", TKNPanel::Bevel::Lowered, PanelBase);
     PanelBaseImage->setGeometry(328, 11, 18, 255);
@@ -170,7 +172,7 @@ void TForm1::CreateControls() {
 
     ImageMerlin = new TKNImage("ImageMerlin", PanelBase);
     ImageMerlin->setGeometry(288, 34, 32, 32);
-    ImageMerlin->SetImage(QImage(":/merlin.xpm"));
+    ImageMerlin->SetImage(XpmImage(":/merlin.xpm"));
     ImageMerlin->hide();
 
     const char* labels[] = {"R", "G", "B"};

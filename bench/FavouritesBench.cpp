@@ -155,8 +155,8 @@ void BM_DurableWriteFloor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ShowAndClickLongName)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PlainWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_DurableWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PlainWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_DurableWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -53,6 +53,8 @@ TEST(AnsiText, APrefixIsCutBetweenCharactersOfTheWholeNamesEncoding) {
         {"Shift-JIS whose prefix alone would be valid UTF-8", "\xC3\xA9\x82\x6c", 1, "\xEF\xBE\x83",
          true},
         {"lead byte cut off at the end", "ab\x82", 3, "ab\xEF\xBF\xBD", false},
+        {"a byte that is no trail, then a lead whose pair is read only with the byte after",
+         "\x83\x31\x28\xEF\x83\xC2", 3, "\xEF\xBF\xBD\x31\x28", true},
         {"empty", "", 4, "", false},
     };
     for (const Row& row : rows) {

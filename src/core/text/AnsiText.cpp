@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/text/AnsiText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -108,11 +109,6 @@ bool IsValidUtf8(std::string_view bytes) {
 
 namespace {
 
-bool IsCp932Lead(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 std::string Cp932ToUtf8(std::string_view bytes) {
     Iconv decoder("UTF-8", "CP932");
     if (std::string out; decoder.Ready()) {
@@ -138,18 +134,29 @@ std::string AnsiToUtf8(std::string_view bytes) {
 }
 
 AnsiPrefix AnsiToUtf8Prefix(std::string_view bytes, std::size_t maxCharacters) {
-    const bool utf8 = IsValidUtf8(bytes);
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < bytes.size() && characters < maxCharacters;
-         ++characters) {
-        if (utf8) {
+    if (IsValidUtf8(bytes)) {
+        std::size_t end = 0;
+        for (std::size_t characters = 0; end < bytes.size() && characters < maxCharacters;
+             ++characters) {
             end += Utf8SequenceLength(bytes, end);
-        } else {
-            end += IsCp932Lead(bytes[end]) && end + 1 < bytes.size() ? 2 : 1;
         }
+        return {std::string(bytes.substr(0, end)), end < bytes.size()};
     }
-    const std::string_view prefix = bytes.substr(0, end);
-    return {utf8 ? std::string(prefix) : Cp932ToUtf8(prefix), end < bytes.size()};
+    // A CP932 character takes at most two bytes, and how a byte reads depends
+    // on the byte after it alone: the whole name's first characters are the
+    // first characters of its first 2 * maxCharacters + 2 bytes.
+    const std::size_t take = maxCharacters >= bytes.size() / 2
+                                 ? bytes.size()
+                                 : std::min(bytes.size(), 2 * maxCharacters + 2);
+    std::string decoded = Cp932ToUtf8(bytes.substr(0, take));
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < decoded.size() && characters < maxCharacters;
+         ++characters) {
+        end += Utf8SequenceLength(decoded, end);
+    }
+    const bool cut = end < decoded.size() || take < bytes.size();
+    decoded.resize(end);
+    return {std::move(decoded), cut};
 }
 
 bool Utf8ToCp932(std::string_view utf8, std::string& out) {

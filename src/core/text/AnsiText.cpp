@@ -133,13 +133,23 @@ std::string AnsiToUtf8(std::string_view bytes) {
     return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
 }
 
+namespace {
+
+// The bytes of the first `maxCharacters` characters of well-formed UTF-8.
+std::size_t Utf8PrefixLength(std::string_view utf8, std::size_t maxCharacters) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < utf8.size() && characters < maxCharacters;
+         ++characters) {
+        end += Utf8SequenceLength(utf8, end);
+    }
+    return end;
+}
+
+} // namespace
+
 AnsiPrefix AnsiToUtf8Prefix(std::string_view bytes, std::size_t maxCharacters) {
     if (IsValidUtf8(bytes)) {
-        std::size_t end = 0;
-        for (std::size_t characters = 0; end < bytes.size() && characters < maxCharacters;
-             ++characters) {
-            end += Utf8SequenceLength(bytes, end);
-        }
+        const std::size_t end = Utf8PrefixLength(bytes, maxCharacters);
         return {std::string(bytes.substr(0, end)), end < bytes.size()};
     }
     // A CP932 character takes at most two bytes, and how a byte reads depends
@@ -149,11 +159,7 @@ AnsiPrefix AnsiToUtf8Prefix(std::string_view bytes, std::size_t maxCharacters) {
                                  ? bytes.size()
                                  : std::min(bytes.size(), 2 * maxCharacters + 2);
     std::string decoded = Cp932ToUtf8(bytes.substr(0, take));
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < decoded.size() && characters < maxCharacters;
-         ++characters) {
-        end += Utf8SequenceLength(decoded, end);
-    }
+    const std::size_t end = Utf8PrefixLength(decoded, maxCharacters);
     const bool cut = end < decoded.size() || take < bytes.size();
     decoded.resize(end);
     return {std::move(decoded), cut};

@@ -2,6 +2,7 @@
 #include "ui/controls/TKNPanel.h"
 
 #include "core/color/DeviceScale.h"
+#include "ui/controls/FrameBands.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,15 +49,7 @@ void TKNPanel::paintEvent(QPaintEvent* event) {
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     const bool sunken = frameShadow() == QFrame::Sunken;
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line),
-                     sunken ? shadow : light);
-    painter.fillRect(QRect(outer.left(), outer.top(), line, outer.height()),
-                     sunken ? shadow : light);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line),
-                     sunken ? light : shadow);
-    painter.fillRect(
-        QRect(outer.right() - line + 1, outer.top() + line, line, outer.height() - line),
-        sunken ? light : shadow);
+    FillFrameBands(painter, outer, line, sunken ? shadow : light, sunken ? light : shadow);
 }
 
 void TKNPanel::mousePressEvent(QMouseEvent* event) {

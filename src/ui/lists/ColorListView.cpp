@@ -5,6 +5,7 @@
 #include "core/lists/ColorList.h"
 #include "core/text/AnsiText.h"
 #include "ui/common/QtColor.h"
+#include "ui/controls/FrameBands.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -33,12 +34,8 @@ void DrawScaledSwatch(QPainter* painter, const QRect& swatch, const QColor& colo
     const QRect outer(left, top, scale.Edge(swatch.right() + 1) - left,
                       scale.Edge(swatch.bottom() + 1) - top);
     painter->fillRect(outer, color);
-    const int line = scale.Thickness();
     const QColor frame = System(clWindowText);
-    painter->fillRect(QRect(outer.left(), outer.top(), outer.width(), line), frame);
-    painter->fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), frame);
-    painter->fillRect(QRect(outer.left(), outer.top(), line, outer.height()), frame);
-    painter->fillRect(QRect(outer.right() - line + 1, outer.top(), line, outer.height()), frame);
+    FillFrameBands(*painter, outer, scale.Thickness(), frame, frame);
     painter->restore();
 }
 

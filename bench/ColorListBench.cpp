@@ -2,12 +2,13 @@
 // Reading a 100,000-line favourites file and filtering its lines, against
 // reading the same bytes into memory in the same run (tools/bench prints the
 // ratio).
+#include "FavouritesText.h"
+
 #include "core/lists/ColorLines.h"
 #include "ui/platform/KolviFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -18,13 +19,7 @@ using namespace kolvi;
 const std::string& FavouritesFile() {
     static const std::string path = [] {
         const std::string file = "/tmp/kolvi-bench-favorite.dat";
-        std::ofstream out(file, std::ios::binary);
-        for (int i = 0; i < 100000; ++i) {
-            char line[64];
-            std::snprintf(line, sizeof line, "#%06X favourite number %d\r\n", i * 167 & 0xFFFFFF,
-                          i);
-            out << line;
-        }
+        std::ofstream(file, std::ios::binary) << FavouritesText();
         return file;
     }();
     return path;

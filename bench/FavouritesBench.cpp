@@ -4,6 +4,9 @@
 // it and answering a click on the long name's row; and each edit of it, saved,
 // against writing the file's bytes in the same run, plainly and as a durable
 // replace (temporary file, fsync, rename, fsync of the folder) as a save is.
+#include "FavouritesText.h"
+#include "ShownWindow.h"
+
 #include "ui/app/ApplicationSetup.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/TKNAction.h"
@@ -44,31 +47,6 @@ struct Bench {
 };
 
 Bench* bench = nullptr;
-
-void WriteFavourites(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::exit(1);
-    }
-    for (int i = 0; i < 100000; ++i) {
-        if (i == LongNameRow) {
-            file.write("#123456" + QByteArray(1 << 20, 'n') + "\r\n");
-            continue;
-        }
-        char line[64];
-        const int size = std::snprintf(line, sizeof line, "#%06X favourite number %d\r\n",
-                                       i * 167 & 0xFFFFFF, i);
-        file.write(line, size);
-    }
-}
-
-void ProcessUntilShown(QWidget& window) {
-    while (!window.isVisible() || window.windowHandle() == nullptr ||
-           !window.windowHandle()->isExposed()) {
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
 
 QByteArray FileBytes() {
     QFile file(bench->Favourites());
@@ -165,7 +143,15 @@ int main(int argc, char* argv[]) {
     setenv("KOLVI_INSTANCE_CHANNEL", "null", 1);
     Bench state;
     bench = &state;
-    WriteFavourites(state.Favourites());
+    {
+        QFile file(state.Favourites());
+        const std::string text = FavouritesText(LongNameRow);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size())) {
+            return 1;
+        }
+    }
     const QString settings = state.folder.filePath("kolvi.ini");
     state.form =
         std::make_unique<kolvi::TForm1>(std::vector<std::string>{}, kolvi::CreateInstanceChannel(),

@@ -4,6 +4,9 @@
 // beside showing a bare window of the same size in the same run; and one
 // docking step (the picker moved, the option window placed beside it),
 // against moving a bare window.
+#include "FavouritesText.h"
+#include "ShownWindow.h"
+
 #include "ui/app/ApplicationSetup.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/TKNAction.h"
@@ -39,15 +42,6 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Events are delivered until the window is shown, exposed and painted.
-void ProcessUntilShown(QWidget& window) {
-    while (!window.isVisible() || window.windowHandle() == nullptr ||
-           !window.windowHandle()->isExposed()) {
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
-
 QWidget* OptionWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("Form2")) {
@@ -59,14 +53,11 @@ QWidget* OptionWindow() {
 
 void WriteFavourites(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::string text = FavouritesText();
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
         std::exit(1);
-    }
-    for (int i = 0; i < 100000; ++i) {
-        char line[64];
-        const int size = std::snprintf(line, sizeof line, "#%06X favourite number %d\r\n",
-                                       i * 167 & 0xFFFFFF, i);
-        file.write(line, size);
     }
 }
 

@@ -26,8 +26,9 @@ int main(int argc, char* argv[]) {
         arguments.pop_back();
     }
 
-    // Other windows' pixels cannot be read under Wayland: run through XWayland.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
+    // A Wayland client gets neither global window positions nor stacking,
+    // which the ruler and docking need: run through XWayland.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && kolvi::WaylandSession() &&
         std::getenv("DISPLAY") != nullptr) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }

@@ -277,12 +277,15 @@ class Session:
 
     def frame(self, window):
         """The window manager's frame around a window, in screen pixels:
-        (left, top, right, bottom), right and bottom just past its edges."""
+        (left, top, right, bottom), right and bottom just past its edges; None
+        until the window manager has framed it."""
+        text = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        if "=" not in text:
+            return None
+        left, right, top, bottom = (int(v) for v in text.partition("=")[2].split(","))
         info = self.window_info(window)
         x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
         width, height = int(info["Width"]), int(info["Height"])
-        text = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
-        left, right, top, bottom = (int(v) for v in text.partition("=")[2].split(","))
         return x - left, y - top, x + width + right, y + height + bottom
 
     def settled_origin(self, window):

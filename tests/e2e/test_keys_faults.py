@@ -42,13 +42,8 @@ class KeysFaultsTest(unittest.TestCase):
             window = session.main_window()
 
             def frame_bottom_right():
-                text = session.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
-                if "=" not in text:
-                    return None
-                left, right, top, bottom = (int(v) for v in text.split("=")[1].split(","))
-                info = session.window_info(window)
-                x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
-                return (x + int(info["Width"]) + right, y + int(info["Height"]) + bottom)
+                frame = session.frame(window)
+                return frame[2:] if frame is not None else None
             session.wait_for(lambda: (lambda c: c is not None and c[0] <= 1024 and c[1] <= 768)(
                 frame_bottom_right()), "the frame whole on the 1024 x 768 screen")
 
